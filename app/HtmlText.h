@@ -1,0 +1,12 @@
+#pragma once
+// Text helpers shared by the generator and the element editor.
+
+#include <QString>
+
+// Replaces the four HTML special characters (" & < >) by entities; everything else,
+// the apostrophe and existing entities included, is copied.
+QString HtmlEscape(const QString& Text);
+
+// Replaces every occurrence of Pattern, left to right, without overlaps and without
+// searching the inserted text again. An empty Pattern leaves Text unchanged.
+QString ReplaceAll(const QString& Text, const QString& Pattern, const QString& NewText);

@@ -1,0 +1,151 @@
+#include "ElementsOrvo.h"
+
+#include "Errors.h"
+#include "FileCursor.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int32_t MaxElementSize = 100000;
+
+int ListCountForVersion(std::uint32_t version)
+{
+    switch (version) {
+    case 0x10000096:
+        return 173;
+    case 0x1000009E:
+    case 0x100000A0:
+        return 230;
+    default:
+        return 0;
+    }
+}
+
+// The fewest bytes a record of the list needs for the fields the reader takes from it.
+std::int64_t MinimumElementSize(int list)
+{
+    std::int64_t minimum = std::max<std::int64_t>(4, ListNameOffsets[list - 1] + 64);
+    if (ListPathIdOffsets[list - 1] > 0)
+        minimum = std::max<std::int64_t>(minimum, ListPathIdOffsets[list - 1] + 4);
+    return minimum;
+}
+
+std::int64_t SmallestElementSize()
+{
+    std::int64_t smallest = MaxElementSize;
+    for (int list = 1; list <= MaxListCount; ++list)
+        smallest = std::min(smallest, MinimumElementSize(list));
+    return smallest;
+}
+
+// Grows List geometrically for `more` records, but never beyond what the rest of the
+// file could hold, so a crafted count cannot make it allocate more than the file's size.
+void ReserveFor(TItemList& List, std::size_t more, std::int64_t bytesLeftAfter)
+{
+    const std::size_t needed = List.size() + more;
+    if (needed <= List.capacity())
+        return;
+    static const std::int64_t smallest = SmallestElementSize();
+    const std::size_t mostPossible = needed + static_cast<std::size_t>(bytesLeftAfter / smallest);
+    List.reserve(std::min(std::max(needed, List.capacity() * 2), mostPossible));
+}
+
+QString ListPlace(const char* what, int list)
+{
+    return QStringLiteral("%1 of list %2").arg(QLatin1String(what)).arg(list);
+}
+
+void ReadRecords(FileCursor& file, TItemList& List, int list, std::int32_t size, std::int32_t count)
+{
+    const std::int64_t total = std::int64_t(count) * size;
+    if (total > file.Remaining())
+        file.FailEndsEarly(total, QStringLiteral("the %1 records of list %2 (%3 bytes each)").arg(count).arg(list).arg(size));
+    ReserveFor(List, static_cast<std::size_t>(count), file.Remaining() - total);
+
+    const std::int32_t nameOffset = ListNameOffsets[list - 1];
+    const std::int32_t pathIdOffset = ListPathIdOffsets[list - 1];
+    for (std::int32_t index = 0; index < count; ++index) {
+        const unsigned char* record =
+            file.Take(size, [&] { return QStringLiteral("record %1 of list %2").arg(index + 1).arg(list); });
+        TItemEntry& entry = List.emplace_back();  // zero-filled
+        if (nameOffset > 0)
+            std::memcpy(entry.name, record + nameOffset, sizeof entry.name);
+        if (pathIdOffset > 0)
+            entry.path_id = Int32At(record + pathIdOffset);
+        entry.id = static_cast<std::uint32_t>(Int32At(record));
+        entry.list = static_cast<std::uint16_t>(list);
+    }
+}
+
+// The bytes some lists carry after their records; none of them is used.
+void SkipExtraData(FileCursor& file, int list)
+{
+    const auto place = [list] { return ListPlace("the extra data", list); };
+    switch (list) {
+    case 13:
+    case 36:
+    case 62:
+    case 103:
+        file.Skip(8, place);
+        break;
+    case 23:
+    case 56: {
+        file.Skip(4, place);
+        const std::int32_t length = file.TakeInt32(place);
+        if (length < 0)
+            throw ERangeError();
+        file.Skip(length, place);
+        if (list == 23)
+            file.Skip(4, place);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+QString TItemEntry::Name() const
+{
+    const auto end = std::find(std::begin(name), std::end(name), u'\0');
+    return QString(reinterpret_cast<const QChar*>(name), end - std::begin(name));
+}
+
+bool ReadElementItems(const QString& FileName, TItemList& List, const MessageSink& ShowMessage)
+{
+    List.clear();
+    FileCursor file(FileName);
+    const auto header = [] { return QStringLiteral("the file header"); };
+    const auto version = static_cast<std::uint32_t>(file.TakeInt32(header));
+    file.Skip(4, header);
+
+    const int listCount = ListCountForVersion(version);
+    if (listCount == 0) {
+        ShowMessage(QStringLiteral("Unknown file version"));
+        return false;
+    }
+
+    for (int list = 1; list <= listCount; ++list) {
+        const auto listHeader = [list] { return ListPlace("the header", list); };
+        const std::int32_t size = file.TakeInt32(listHeader);
+        const auto refuseSize = [&] {
+            ShowMessage(QStringLiteral("Wrong elemsize %1 on list %2").arg(size).arg(list));
+            return false;
+        };
+        if (size > MaxElementSize)
+            return refuseSize();
+        if (size < 0)
+            throw ERangeError();
+        const std::int32_t count = file.TakeInt32(listHeader);
+        if (count > 0) {
+            // A record too small for the fields read from it would be read past its end.
+            if (size < MinimumElementSize(list))
+                return refuseSize();
+            ReadRecords(file, List, list, size, count);
+        }
+        SkipExtraData(file, list);
+    }
+    return true;
+}

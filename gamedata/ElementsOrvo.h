@@ -1,0 +1,61 @@
+#pragma once
+// Readers of the game's item database elements.data and icon-path table path.data.
+
+#include "MessageSink.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// One element as read from elements.data.
+struct TItemEntry {
+    std::uint32_t id;
+    char16_t name[32];  // ends at the first zero unit, or fills all 32 units
+    std::int32_t path_id;  // 0 when the element's list has no icon path
+    std::uint16_t list;  // 1-based position of the element's list in the file
+
+    // The name up to its first zero unit.
+    QString Name() const;
+};
+
+// Records kept contiguous: a generation walks hundreds of thousands of them.
+using TItemList = std::vector<TItemEntry>;
+
+constexpr int MaxListCount = 230;
+
+// Byte offsets into a record of each list (index list - 1); an entry of 0 or less
+// means the list's records have no such field.
+extern const std::array<std::int32_t, MaxListCount> ListNameOffsets;
+extern const std::array<std::int32_t, MaxListCount> ListPathIdOffsets;
+
+// Empties List, then appends one record per element of FileName in file order.
+// Returns false after showing "Unknown file version" or a "Wrong elemsize" message;
+// raises EFOpenError, EReadError (the file ends early) or ERangeError otherwise.
+// Records read before a refusal or an error stay in List.
+bool ReadElementItems(const QString& FileName, TItemList& List, const MessageSink& ShowMessage);
+
+// One entry of path.data.
+struct OrvoPathObject {
+    std::int32_t id = 0;
+    QString path;
+};
+
+// A loaded path.data.
+struct OrvoPathData {
+    std::int32_t time_stamp = 0;
+    std::vector<OrvoPathObject> objects;  // every entry in file order
+    QHash<std::int32_t, QString> data;  // ID to path; a later entry replaces an earlier one
+};
+
+// Fills Table from FileName; raises EFOpenError, EReadError or ERangeError.
+void ReadPathData(const QString& FileName, OrvoPathData& Table);
+
+// The same bytes as a byte string.
+QByteArray ArrayToAnsiString(const std::vector<std::uint8_t>& Bytes);
+
+// Text up to its first zero byte, converted from the Windows code page to UTF-16.
+QString AnsiToWideCodePage(const QByteArray& Text, std::uint16_t CodePage);

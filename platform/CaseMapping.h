@@ -1,0 +1,8 @@
+#pragma once
+// Lower and upper case one UTF-16 code unit at a time, as the Windows buffer
+// functions do: simple mappings only, so the length never changes.
+
+#include <QString>
+
+QString LowerCaseUnits(QString text);
+QString UpperCaseUnits(QString text);

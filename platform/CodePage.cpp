@@ -1,0 +1,147 @@
+#include "CodePage.h"
+
+
+#include <cerrno>
+#include <cstring>
+#include <iconv.h>
+#include <map>
+#include <string>
+
+namespace {
+
+std::string IconvName(unsigned codePage)
+{
+    if (codePage == 65001)
+        return "UTF-8";
+    return "CP" + std::to_string(codePage);
+}
+
+// iconv descriptors are costly to open, so each thread keeps one per direction and code page.
+class ConverterCache {
+public:
+    ~ConverterCache()
+    {
+        for (auto& [key, cd] : converters_)
+            if (cd != invalid())
+                iconv_close(cd);
+    }
+    iconv_t Get(unsigned codePage, bool toUnicode)
+    {
+        const auto key = std::make_pair(codePage, toUnicode);
+        auto found = converters_.find(key);
+        if (found == converters_.end()) {
+            const std::string name = IconvName(codePage);
+            iconv_t cd = toUnicode ? iconv_open("UTF-16LE", name.c_str()) : iconv_open(name.c_str(), "UTF-16LE");
+            found = converters_.emplace(key, cd).first;
+        }
+        if (found->second != invalid())
+            iconv(found->second, nullptr, nullptr, nullptr, nullptr);  // back to the initial shift state
+        return found->second;
+    }
+    static iconv_t invalid() { return reinterpret_cast<iconv_t>(-1); }
+
+private:
+    std::map<std::pair<unsigned, bool>, iconv_t> converters_;
+};
+
+iconv_t Converter(unsigned codePage, bool toUnicode)
+{
+    thread_local ConverterCache cache;
+    return cache.Get(codePage, toUnicode);
+}
+
+// Code pages whose bytes below 0x80 are plain ASCII, so those bytes need no iconv call.
+bool IsAsciiCompatible(unsigned codePage)
+{
+    return codePage == 936 || codePage == 65001 || (codePage >= 1250 && codePage <= 1258);
+}
+
+bool IsAscii(const char* bytes, qsizetype length)
+{
+    for (qsizetype i = 0; i < length; ++i)
+        if (static_cast<unsigned char>(bytes[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+}  // namespace
+
+bool IsCodePageAvailable(unsigned codePage)
+{
+    return Converter(codePage, true) != ConverterCache::invalid();
+}
+
+QString DecodeCodePage(const char* bytes, qsizetype length, unsigned codePage)
+{
+    if (length <= 0)
+        return {};
+    if (IsAsciiCompatible(codePage) && IsAscii(bytes, length))
+        return QString::fromLatin1(bytes, length);
+    iconv_t cd = Converter(codePage, true);
+    if (cd == ConverterCache::invalid())
+        return {};
+
+    // No code page gives more UTF-16 units than it has bytes.
+    QString result(length, Qt::Uninitialized);
+    char* in = const_cast<char*>(bytes);
+    size_t inLeft = static_cast<size_t>(length);
+    char* out = reinterpret_cast<char*>(result.data());
+    size_t outLeft = static_cast<size_t>(length) * 2;
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
+            break;
+        if (errno != EILSEQ && errno != EINVAL)
+            break;
+        // An unmappable or cut-off sequence: one replacement character for its first byte.
+        const char16_t replacement = u'\uFFFD';
+        std::memcpy(out, &replacement, 2);
+        out += 2;
+        outLeft -= 2;
+        ++in;
+        --inLeft;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    result.truncate((reinterpret_cast<QChar*>(out) - result.data()));
+    return result;
+}
+
+QByteArray EncodeCodePage(const QString& text, unsigned codePage)
+{
+    if (text.isEmpty())
+        return {};
+    iconv_t cd = Converter(codePage, false);
+    if (cd == ConverterCache::invalid())
+        return {};
+
+    // At most four bytes per UTF-16 unit in any code page iconv knows.
+    QByteArray result(text.size() * 4, Qt::Uninitialized);
+    char* in = reinterpret_cast<char*>(const_cast<QChar*>(text.constData()));
+    size_t inLeft = static_cast<size_t>(text.size()) * 2;
+    char* out = result.data();
+    size_t outLeft = static_cast<size_t>(result.size());
+    while (inLeft > 0) {
+        if (iconv(cd, &in, &inLeft, &out, &outLeft) != static_cast<size_t>(-1))
+            break;
+        if (errno != EILSEQ && errno != EINVAL)
+            break;
+        // One "?" for the character that cannot be held: a whole surrogate pair, or one unit.
+        char16_t unit;
+        std::memcpy(&unit, in, 2);
+        size_t skip = 2;
+        if (QChar::isHighSurrogate(unit) && inLeft >= 4) {
+            char16_t next;
+            std::memcpy(&next, in + 2, 2);
+            if (QChar::isLowSurrogate(next))
+                skip = 4;
+        }
+        *out++ = '?';
+        --outLeft;
+        in += skip;
+        inLeft -= skip;
+        iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+    // Flush any shift state the encoder holds.
+    iconv(cd, nullptr, nullptr, &out, &outLeft);
+    result.truncate(out - result.data());
+    return result;
+}

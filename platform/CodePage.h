@@ -1,0 +1,17 @@
+#pragma once
+// Conversion between Windows code pages and UTF-16, through iconv.
+// Code page 936 is GBK as Windows has it (0x80 is the euro sign).
+
+#include <QByteArray>
+#include <QString>
+
+// Converts all `length` bytes; bytes the code page cannot map become U+FFFD.
+// An unknown code page gives an empty string.
+QString DecodeCodePage(const char* bytes, qsizetype length, unsigned codePage);
+
+// Converts the whole text; characters the code page cannot hold become "?".
+// An unknown code page gives an empty byte string.
+QByteArray EncodeCodePage(const QString& text, unsigned codePage);
+
+// Whether iconv knows the code page on this machine.
+bool IsCodePageAvailable(unsigned codePage);
