@@ -47,11 +47,12 @@ FileCursor::~FileCursor()
 
 void FileCursor::FailEndsEarly(std::int64_t count, const QString& what) const
 {
-    throw EReadError(QStringLiteral("The file \"%1\" ends early: %2 needs %3 bytes from byte %4, but the file ends at byte %5")
-                         .arg(fullPath_, what)
+    throw EReadError(QStringLiteral("The file \"%1\" ends early, at byte %2: reading %3 needs %4 bytes from byte %5")
+                         .arg(fullPath_)
+                         .arg(size_)
+                         .arg(what)
                          .arg(count)
-                         .arg(position_)
-                         .arg(size_));
+                         .arg(position_));
 }
 
 std::int64_t FileCursor::ReadInto(unsigned char* target, std::int64_t count)

@@ -93,7 +93,7 @@ QByteArray ElementFile(std::uint32_t version, const std::map<int, List>& lists, 
         const std::int32_t size = list.elementSize.value_or(MinimumElementSize(number));
         file.Int32(size).Int32(list.count.value_or(static_cast<std::int32_t>(list.items.size())));
         for (const Item& item : list.items)
-            file.Raw(Record(number, item, size));
+            file.Raw(Record(number, item, size, list.filler));
         const std::int32_t extraLength = list.extraLength.value_or(static_cast<std::int32_t>(list.extraBytes.size()));
         switch (number) {
         case 13:

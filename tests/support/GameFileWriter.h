@@ -44,6 +44,7 @@ struct List {
     std::optional<std::int32_t> count;  // default: the number of items
     QByteArray extraBytes;  // the M bytes of the extra data after lists 23 and 56
     std::optional<std::int32_t> extraLength;  // default: extraBytes' size
+    char filler = '\0';  // every record byte that holds no field
 };
 
 // The smallest record of a list that holds its ID, name and path ID.

@@ -1,0 +1,160 @@
+#include "Errors.h"
+#include "GameFileWriter.h"
+#include "ItemNames.h"
+#include "MessageRecorder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using fixture::Item;
+using fixture::List;
+
+namespace {
+
+const QString Saved = QStringLiteral("Файл сохранен в папке ");
+const QString Skipped = QStringLiteral("\r\nПропущено дабл ID: ");
+
+class Generation : public ::testing::Test {
+protected:
+    Generation()
+    {
+        QDir(dir.path()).mkdir("out");
+        fixture::WriteFile(PathFile(), fixture::PathFile(0, {{10, "icons\\weapons\\Sword.DDS"}, {11, "Axe.dds"}}));
+    }
+    QString ElemFile() const { return dir.filePath("elements.data"); }
+    QString PathFile() const { return dir.filePath("path.data"); }
+    QString OutFolder() const { return dir.filePath("out") + "/"; }
+    QString OutFile() const { return OutFolder() + "items_ext.txt"; }
+
+    void WriteElements(const std::map<int, List>& lists)
+    {
+        fixture::WriteFile(ElemFile(), fixture::ElementFile(fixture::Version160, lists));
+    }
+    void Run(const QString& elemFile, const QString& pathFile)
+    {
+        GenerateItemNameList(elemFile, pathFile, OutFolder(), itemList, pathData, messages.Sink());
+    }
+    void Run() { Run(ElemFile(), PathFile()); }
+    QByteArray Output() const { return fixture::ReadFile(OutFile()); }
+
+    QTemporaryDir dir;
+    TItemList itemList;
+    OrvoPathData pathData;
+    MessageRecorder messages;
+};
+
+TEST_F(Generation, WritesOneLinePerNewIdOfAnAcceptedList)
+{
+    WriteElements({
+        {1, List{{Item{500, "rejected first"}, Item{7, "in a rejected list only"}}}},
+        {4, List{{Item{12345, "^ff0000Red Sword", 10}, Item{500, "accepted after a rejected list"}}}},
+        {7, List{{Item{12345, " ^ff0000Dup ", 10}, Item{4294967295u, "Max"}, Item{4294967295u, "Max again"}}}},
+        {39, List{{Item{3, "<b>&\"x\"|y\r\nz", 11}}}},  // list 39 has no icon path
+        {95, List{{Item{4, "", 11}}}},
+        {226, List{{Item{6, "no such path", 99}}}},
+        {230, List{{Item{5, "last list is rejected"}}}},
+    });
+    Run();
+    EXPECT_EQ(Output(), QByteArray("12345|<font color=#ff0000>Red Sword</font>|sword.dds|4\r\n"
+                                   "500|accepted after a rejected list||4\r\n"
+                                   "4294967295|Max||7\r\n"
+                                   "3|&lt;b&gt;&amp;&quot;x&quot;!y z||39\r\n"
+                                   "4||axe.dds|95\r\n"
+                                   "6|no such path||226\r\n"));
+    EXPECT_EQ(messages.texts, QStringList{Saved + OutFolder() + Skipped + "2" + "\r\n12345 -  ^ff0000Dup  (7 list)" +
+                                          "\r\n-1 - Max again (7 list)"});
+}
+
+TEST_F(Generation, NoAcceptedElementGivesAnEmptyFile)
+{
+    WriteElements({{1, List{{Item{1, "a"}}}}, {230, List{{Item{1, "b"}}}}});
+    fixture::WriteFile(OutFile(), "old content");
+    Run();
+    EXPECT_EQ(Output(), QByteArray());
+    EXPECT_EQ(messages.texts, QStringList{Saved + OutFolder() + Skipped + "0"});
+}
+
+TEST_F(Generation, NamesAreWrittenInUtf8WithoutByteOrderMark)
+{
+    WriteElements({{4, List{{Item{1, QStringLiteral("Меч 中")}, Item{2, QString(32, QLatin1Char('w'))}}}}});
+    Run();
+    EXPECT_EQ(Output(), QByteArray("1|\xD0\x9C\xD0\xB5\xD1\x87 \xE4\xB8\xAD||4\r\n2|") + QByteArray(32, 'w') + "||4\r\n");
+}
+
+TEST_F(Generation, InputChecksComeFirstAndInOrder)
+{
+    const QString missing = dir.filePath("missing.data");
+    struct Case {
+        QString elemFile, pathFile, message;
+    };
+    const Case cases[] = {
+        {"", "", QStringLiteral("Укажите файл elements.data")},
+        {"", PathFile(), QStringLiteral("Укажите файл elements.data")},
+        {dir.path(), PathFile(), dir.path() + QStringLiteral(" не найден")},
+        {"   ", PathFile(), QStringLiteral("    не найден")},
+        {ElemFile(), "", QStringLiteral("Укажите файл path.data")},
+        {ElemFile(), missing, missing + QStringLiteral(" не найден")},
+    };
+    WriteElements({{4, List{{Item{1, "a"}}}}});
+    for (const Case& c : cases) {
+        messages.texts.clear();
+        Run(c.elemFile, c.pathFile);
+        EXPECT_EQ(messages.texts, QStringList{c.message});
+        EXPECT_FALSE(QFile::exists(OutFile()));
+    }
+}
+
+TEST_F(Generation, ReadFailuresShowTheirMessageAndLeaveTheOutputAlone)
+{
+    fixture::WriteFile(OutFile(), "previous run");
+    pathData.data.insert(1, "kept.dds");
+
+    // path.data fails: elements.data, whose version would give a message of its own, is not read.
+    fixture::WriteFile(ElemFile(), fixture::ElementFile(0x10000001, {}));
+    fixture::WriteFile(PathFile(), fixture::PathFile(0, {}, -1));
+    Run();
+    EXPECT_EQ(messages.texts, QStringList{"Range check error"});
+    EXPECT_EQ(pathData.data.value(1), QStringLiteral("kept.dds"));
+
+    // elements.data refused by the reader: only its own message.
+    messages.texts.clear();
+    fixture::WriteFile(PathFile(), fixture::PathFile(0, {{2, "new.dds"}}));
+    Run();
+    EXPECT_EQ(messages.texts, QStringList{"Unknown file version"});
+    EXPECT_EQ(pathData.data.value(2), QStringLiteral("new.dds")) << "a successful path read replaces the table";
+    EXPECT_FALSE(pathData.data.contains(1));
+
+    // elements.data raising an error.
+    messages.texts.clear();
+    fixture::WriteFile(ElemFile(), fixture::ElementFile(fixture::Version160, {}).left(20));
+    Run();
+    ASSERT_EQ(messages.texts.size(), 1);
+    EXPECT_TRUE(messages.texts[0].contains("ends early")) << messages.texts[0].toStdString();
+
+    EXPECT_EQ(Output(), QByteArray("previous run"));
+}
+
+TEST_F(Generation, OutputThatCannotBeCreatedIsAnError)
+{
+    WriteElements({{4, List{{Item{1, "a"}}}}});
+    ASSERT_TRUE(QDir(OutFolder()).removeRecursively());
+    EXPECT_THROW(Run(), EFCreateError);
+    EXPECT_TRUE(messages.texts.isEmpty()) << "no result message after a failed run";
+}
+
+TEST_F(Generation, IdsAreNotRememberedFromOneRunToTheNext)
+{
+    WriteElements({{4, List{{Item{1, "a"}}}}});
+    Run();
+    Run();
+    EXPECT_EQ(Output(), QByteArray("1|a||4\r\n"));
+    EXPECT_EQ(messages.texts.size(), 2);
+    EXPECT_EQ(messages.texts[1], Saved + OutFolder() + Skipped + "0");
+}
+
+}  // namespace

@@ -1,0 +1,129 @@
+#include "ElementsOrvo.h"
+#include "Errors.h"
+#include "GameFileWriter.h"
+
+#include <QTemporaryDir>
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+using fixture::PathEntry;
+
+namespace {
+
+class PathReader : public ::testing::Test {
+protected:
+    void Read(const QByteArray& bytes)
+    {
+        fixture::WriteFile(FileName(), bytes);
+        ReadPathData(FileName(), table);
+    }
+    QString FileName() const { return dir.filePath("path.data"); }
+
+    QTemporaryDir dir;
+    OrvoPathData table;
+};
+
+TEST_F(PathReader, ReadsEveryEntryAndMapsEachIdToItsLastPath)
+{
+    Read(fixture::PathFile(1234567, {{7, fixture::Gbk("surfaces\\图标\\Sword.dds")},
+                                     {-3, "neg.dds"},
+                                     {0, "zero.dds"},
+                                     {7, "later.dds"},
+                                     {8, ""}}) +
+         "trailing bytes are not read");
+    EXPECT_EQ(table.time_stamp, 1234567);
+    ASSERT_EQ(table.objects.size(), 5u);
+    EXPECT_EQ(table.objects[0].id, 7);
+    EXPECT_EQ(table.objects[0].path, QStringLiteral("surfaces\\图标\\Sword.dds"));
+    EXPECT_EQ(table.objects[3].path, QStringLiteral("later.dds"));
+    EXPECT_EQ(table.data.size(), 4);
+    EXPECT_EQ(table.data.value(7), QStringLiteral("later.dds"));
+    EXPECT_EQ(table.data.value(-3), QStringLiteral("neg.dds"));
+    EXPECT_EQ(table.data.value(0), QStringLiteral("zero.dds"));
+    ASSERT_TRUE(table.data.contains(8));
+    EXPECT_TRUE(table.data.value(8).isEmpty());
+}
+
+TEST_F(PathReader, TextEndsAtItsFirstZeroByteButAllItsBytesAreConsumed)
+{
+    Read(fixture::PathFile(0, {{1, QByteArray("a.dds\0junk\xD6", 11)}, {2, "b.dds"}}));
+    ASSERT_EQ(table.objects.size(), 2u);
+    EXPECT_EQ(table.objects[0].path, QStringLiteral("a.dds"));
+    EXPECT_EQ(table.objects[1].id, 2);
+    EXPECT_EQ(table.objects[1].path, QStringLiteral("b.dds"));
+}
+
+TEST_F(PathReader, NoEntriesGiveAnEmptyTable)
+{
+    table.data.insert(5, "old");
+    Read(fixture::PathFile(9, {}));
+    EXPECT_TRUE(table.objects.empty());
+    EXPECT_TRUE(table.data.isEmpty());
+}
+
+TEST_F(PathReader, NegativeCountsAreRangeErrors)
+{
+    EXPECT_THROW(Read(fixture::PathFile(0, {}, -1)), ERangeError);
+    EXPECT_TRUE(table.data.isEmpty());
+    try {
+        Read(fixture::PathFile(0, {{1, "one"}, PathEntry{2, "two", -1}}));
+        FAIL() << "a negative text length was accepted";
+    } catch (const ERangeError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("Range check error"));
+    }
+    EXPECT_EQ(table.data.value(1), QStringLiteral("one")) << "entries before the error stay";
+}
+
+TEST_F(PathReader, CountsAndLengthsTheFileCannotHoldAreRefused)
+{
+    struct Case {
+        const char* what;
+        QByteArray file;
+        const char* where;
+    };
+    const QByteArray whole = fixture::PathFile(0, {{1, "one.dds"}, {2, "two.dds"}});
+    const Case cases[] = {
+        {"count", fixture::PathFile(0, {{1, "x"}}, 0x7FFFFFFF), "the 2147483647 entries"},
+        {"length", fixture::PathFile(0, {PathEntry{1, "x", 0x7FFFFFF0}}), "entry 1"},
+        {"cut in the header", whole.left(5), "the file header"},
+        {"cut in an entry", whole.left(whole.size() - 1), "entry 2"},
+    };
+    for (const Case& c : cases) {
+        try {
+            Read(c.file);
+            ADD_FAILURE() << c.what << ": read";
+        } catch (const EReadError& error) {
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("\"%1\" ends early, at byte %2: reading %3").arg(FileName()).arg(c.file.size()).arg(c.where)))
+                << c.what << ": " << error.what();
+        }
+        EXPECT_LE(table.objects.capacity(), 2u) << c.what;
+    }
+}
+
+TEST_F(PathReader, FileThatCannotBeOpenedLeavesAFreshDictionary)
+{
+    table.data.insert(1, "old");
+    table.time_stamp = 99;
+    EXPECT_THROW(ReadPathData(dir.filePath("missing"), table), EFOpenError);
+    EXPECT_TRUE(table.data.isEmpty());
+    EXPECT_EQ(table.time_stamp, 99);
+}
+
+TEST(GameText, ConvertsUpToTheFirstZeroByte)
+{
+    const std::pair<QByteArray, QString> cases[] = {
+        {QByteArray(), QString()},
+        {QByteArray("\0abc", 4), QString()},
+        {"plain.dds", QStringLiteral("plain.dds")},
+        {"\xD6\xD0", QStringLiteral("中")},
+        {QByteArray("\xD6\xD0\0\xCE\xC4", 5), QStringLiteral("中")},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(AnsiToWideCodePage(bytes, 936), text) << bytes.toHex().toStdString();
+    EXPECT_TRUE(AnsiToWideCodePage("abc", 4242).isEmpty()) << "a code page the system lacks";
+    EXPECT_EQ(ArrayToAnsiString({'a', 0, 'b'}), QByteArray("a\0b", 3));
+}
+
+}  // namespace

@@ -1,0 +1,74 @@
+#include "CaseMapping.h"
+#include "CodePage.h"
+
+#include "QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString Decode(const QByteArray& bytes, unsigned codePage = 936)
+{
+    return DecodeCodePage(bytes.constData(), bytes.size(), codePage);
+}
+
+TEST(CodePage, DecodesGbkAsWindowsDoes)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        QString expected;
+    };
+    const Case cases[] = {
+        {"ASCII stays as it is", "icons\\Sword.dds", QStringLiteral("icons\\Sword.dds")},
+        {"two-byte characters give one unit each", "\xD6\xD0\xCE\xC4", QStringLiteral("中文")},
+        {"0x80 is the euro sign", "\x80", QStringLiteral("€")},
+        {"mixed text", "a\xD6\xD0-b", QStringLiteral("a中-b")},
+        {"a byte no table maps", "a\xFF" "b", QStringLiteral("a\uFFFDb")},
+        {"a lead byte cut off at the end", "ab\xD6", QStringLiteral("ab\uFFFD")},
+        {"a zero byte is converted like any other", QByteArray("a\0b", 3), QStringLiteral("a") + QChar(0) + "b"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Decode(c.bytes), c.expected) << c.what;
+}
+
+TEST(CodePage, OtherCodePagesByNumber)
+{
+    EXPECT_EQ(Decode("\xC0\xE1", 1251), QStringLiteral("Аб"));
+    EXPECT_EQ(Decode("\xD0\x96", 65001), QStringLiteral("Ж"));
+    EXPECT_EQ(EncodeCodePage(QStringLiteral("Аб"), 1251), QByteArray("\xC0\xE1"));
+}
+
+TEST(CodePage, UnknownCodePageGivesEmptyText)
+{
+    EXPECT_FALSE(IsCodePageAvailable(4242));
+    EXPECT_TRUE(Decode("abc", 4242).isEmpty());
+    EXPECT_TRUE(EncodeCodePage(QStringLiteral("abc"), 4242).isEmpty());
+}
+
+TEST(CodePage, EncodesGbkWithQuestionMarksForWhatItCannotHold)
+{
+    EXPECT_EQ(EncodeCodePage(QStringLiteral("a中€"), 936), QByteArray("a\xD6\xD0\x80"));
+    // A Thai letter and a character outside the BMP (one surrogate pair) each become one "?".
+    EXPECT_EQ(EncodeCodePage(QStringLiteral("xก") + QString::fromUcs4(U"\U0001F600") + "y", 936), QByteArray("x??y"));
+}
+
+TEST(CaseMapping, MapsEachUnitAndKeepsTheLength)
+{
+    struct Case {
+        QString text, lower, upper;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Sword.DDS"), QStringLiteral("sword.dds"), QStringLiteral("SWORD.DDS")},
+        {QStringLiteral("МЕЧ Ёж"), QStringLiteral("меч ёж"), QStringLiteral("МЕЧ ЁЖ")},
+        // Simple mappings only: ß would become SS under full case mapping.
+        {QStringLiteral("ẞß"), QStringLiteral("ßß"), QStringLiteral("ẞß")},
+        {QString::fromUcs4(U"\U00010400"), QString::fromUcs4(U"\U00010400"), QString::fromUcs4(U"\U00010400")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LowerCaseUnits(c.text), c.lower) << c.text.toStdString();
+        EXPECT_EQ(UpperCaseUnits(c.text), c.upper) << c.text.toStdString();
+    }
+}
+
+}  // namespace
