@@ -116,24 +116,32 @@ bool InputsPresent(const QString& ElemFileName, const QString& PathFileName, con
     return false;
 }
 
+// Runs one read; an error it raises is shown, and the run ends.
+template <typename Read>
+bool ShowingReadErrors(const MessageSink& ShowMessage, Read&& read)
+{
+    try {
+        return read();
+    } catch (const EError& error) {
+        ShowMessage(error.Message());
+    } catch (const std::bad_alloc&) {
+        ShowMessage(EOutOfMemory().Message());
+    }
+    return false;
+}
+
 // Both reads; false once the user has been told why the run ends.
 bool ReadInputs(const QString& ElemFileName, const QString& PathFileName, TItemList& ItemList, OrvoPathData& PathData,
                 const MessageSink& ShowMessage)
 {
-    try {
+    const bool pathsRead = ShowingReadErrors(ShowMessage, [&] {
         OrvoPathData table;
         ReadPathData(PathFileName, table);
         PathData = std::move(table);
-    } catch (const EError& error) {
-        ShowMessage(error.Message());
-        return false;
-    }
-    try {
-        return ReadElementItems(ElemFileName, ItemList, ShowMessage);
-    } catch (const EError& error) {
-        ShowMessage(error.Message());
-        return false;
-    }
+        return true;
+    });
+    return pathsRead &&
+           ShowingReadErrors(ShowMessage, [&] { return ReadElementItems(ElemFileName, ItemList, ShowMessage); });
 }
 
 void AppendDecimal(TextFileWriter& output, std::uint64_t value)

@@ -1,0 +1,163 @@
+// Times the item-name generation against the io floor, side by side in one run:
+//   itemnames_bench ELEMENTS PATH OUTDIR [--repeat K]
+// stdout: the messages of the first generation, one per line. stderr: the medians,
+// peak memory and, as the last line, the ratio of generation to io floor.
+
+#include "IoFloor.h"
+#include "ItemNames.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+
+constexpr int DefaultRepeat = 7;
+constexpr int MostRepeats = 1000;
+
+using Clock = std::chrono::steady_clock;
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: itemnames_bench ELEMENTS PATH OUTDIR [--repeat K]\n");
+    return 2;
+}
+
+struct Arguments {
+    QString elements;
+    QString path;
+    QString outDir;
+    int repeat = DefaultRepeat;
+};
+
+bool ParseArguments(int argc, char** argv, Arguments& arguments)
+{
+    std::vector<QString> positional;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
+            const char* text = argv[++i];
+            const char* end = text + std::strlen(text);
+            const auto [ptr, error] = std::from_chars(text, end, arguments.repeat);
+            if (error != std::errc() || ptr != end || arguments.repeat < 1 || arguments.repeat > MostRepeats)
+                return false;
+        } else if (std::strncmp(argv[i], "--", 2) == 0) {
+            return false;
+        } else {
+            positional.push_back(QFile::decodeName(argv[i]));
+        }
+    }
+    if (positional.size() != 3)
+        return false;
+    arguments.elements = positional[0];
+    arguments.path = positional[1];
+    arguments.outDir = positional[2];
+    return true;
+}
+
+void PrintMessage(const QString& text)
+{
+    const QByteArray utf8 = text.toUtf8();
+    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+// One generation with fresh tables, as on the window's first click; building and
+// releasing the tables is not timed.
+double TimeGeneration(const Arguments& arguments, const MessageSink& sink)
+{
+    TItemList itemList;
+    OrvoPathData pathData;
+    const auto start = Clock::now();
+    GenerateItemNameList(arguments.elements, arguments.path, arguments.outDir, itemList, pathData, sink);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double TimeIoFloor(const Arguments& arguments, const std::string& scratchFile, std::uint64_t outputBytes)
+{
+    const auto start = Clock::now();
+    RunIoFloor(QFile::encodeName(arguments.elements).toStdString(), QFile::encodeName(arguments.path).toStdString(),
+               scratchFile, outputBytes);
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double Median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double PeakMegabytes()
+{
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
+}
+
+int Run(const Arguments& arguments)
+{
+    if (!QDir().mkpath(arguments.outDir)) {
+        std::fprintf(stderr, "itemnames_bench: cannot create %s\n", qPrintable(arguments.outDir));
+        return 1;
+    }
+    // Removed first, so that the size below is that of this run's output, or 0 when it wrote none.
+    const QString outputFile = QDir(arguments.outDir).filePath(QStringLiteral("items_ext.txt"));
+    QFile::remove(outputFile);
+    const std::string scratchFile =
+        QFile::encodeName(QDir(arguments.outDir).filePath(QStringLiteral("io_floor_output.tmp"))).toStdString();
+
+    // The first run shows its messages and warms the page cache; it is not counted.
+    TimeGeneration(arguments, PrintMessage);
+    const double generationPeak = PeakMegabytes();
+    const auto outputBytes = static_cast<std::uint64_t>(QFileInfo(outputFile).size());
+    TimeIoFloor(arguments, scratchFile, outputBytes);
+
+    const MessageSink discard = [](const QString&) {};
+    std::vector<double> generation;
+    std::vector<double> ioFloor;
+    for (int run = 0; run < arguments.repeat; ++run) {
+        generation.push_back(TimeGeneration(arguments, discard));
+        ioFloor.push_back(TimeIoFloor(arguments, scratchFile, outputBytes));
+    }
+    std::remove(scratchFile.c_str());
+
+    const double generationMedian = Median(generation);
+    const double ioFloorMedian = Median(ioFloor);
+    std::fprintf(stderr, "inputs: %lld + %lld bytes, items_ext.txt: %llu bytes\n",
+                 static_cast<long long>(QFileInfo(arguments.elements).size()),
+                 static_cast<long long>(QFileInfo(arguments.path).size()),
+                 static_cast<unsigned long long>(outputBytes));
+    std::fprintf(stderr, "generation median of %d: %.1f ms\n", arguments.repeat, generationMedian);
+    std::fprintf(stderr, "io-floor median of %d: %.1f ms\n", arguments.repeat, ioFloorMedian);
+    std::fprintf(stderr, "peak memory after the first generation: %.1f MB\n", generationPeak);
+    std::fprintf(stderr, "peak memory of the whole run: %.1f MB\n", PeakMegabytes());
+    std::fprintf(stderr, "ratio generation/io-floor: %.2f\n", generationMedian / ioFloorMedian);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    Arguments arguments;
+    if (!ParseArguments(argc, argv, arguments))
+        return Usage();
+    try {
+        return Run(arguments);
+    } catch (const std::exception& error) {
+        // Only a failure to create or write the output gets here: the generation shows
+        // every other outcome as a message.
+        std::fprintf(stderr, "itemnames_bench: %s\n", error.what());
+        return 1;
+    }
+}

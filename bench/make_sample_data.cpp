@@ -1,0 +1,75 @@
+// Writes a sample elements.data and path.data for the benchmark:
+//   make_sample_data OUTDIR [--elements N] [--seed S]
+// The same seed gives the same files, byte for byte.
+
+#include "SampleData.h"
+
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+constexpr int DefaultElements = 300000;
+constexpr int MostElements = 20000000;
+constexpr std::uint64_t DefaultSeed = 1;
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: make_sample_data OUTDIR [--elements N] [--seed S]\n");
+    return 2;
+}
+
+template <typename Number>
+bool ParseNumber(const char* text, Number& value)
+{
+    const char* end = text + std::strlen(text);
+    const auto [ptr, error] = std::from_chars(text, end, value);
+    return error == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string outDir;
+    int elements = DefaultElements;
+    std::uint64_t seed = DefaultSeed;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--elements" && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], elements) || elements < 0 || elements > MostElements)
+                return Usage();
+        } else if (argument == "--seed" && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], seed))
+                return Usage();
+        } else if (outDir.empty() && !argument.starts_with("--")) {
+            outDir = argument;
+        } else {
+            return Usage();
+        }
+    }
+    if (outDir.empty())
+        return Usage();
+
+    try {
+        std::filesystem::create_directories(outDir);
+        const std::filesystem::path folder(outDir);
+        std::vector<std::int32_t> pathIds;
+        const SampleSummary paths =
+            WriteSamplePaths((folder / "path.data").string(), std::max(1000, elements / 5), seed, pathIds);
+        // Its own stream, so that the elements' names and sizes do not hang on path.data's draws.
+        const SampleSummary items =
+            WriteSampleElements((folder / "elements.data").string(), elements, seed ^ 0x5EED0E1E3E475ull, pathIds);
+        std::fprintf(stderr, "elements.data: %llu bytes, %lld elements\npath.data: %llu bytes, %lld entries\n",
+                     static_cast<unsigned long long>(items.bytes), static_cast<long long>(items.entries),
+                     static_cast<unsigned long long>(paths.bytes), static_cast<long long>(paths.entries));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "make_sample_data: %s\n", error.what());
+        return 1;
+    }
+    return 0;
+}
