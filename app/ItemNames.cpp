@@ -2,15 +2,15 @@
 
 #include "CaseMapping.h"
 #include "Errors.h"
-#include "HtmlText.h"
+#include "IdHashMap.h"
+#include "NameCleanup.h"
 #include "TextFileWriter.h"
+#include "Utf8.h"
 
 #include <QFileInfo>
-#include <QHash>
 
 #include <algorithm>
 #include <charconv>
-#include <unordered_set>
 
 const std::array<std::int32_t, 93> AllowedLists = {
     4,   7,   10,  11,  13,  14,  15,  16,  17,  18,  22,  23,  43,  44,  49,  54,  55,  56,  59,  61,  62,  66,  67,  68,
@@ -26,6 +26,19 @@ bool IsListAllowed(std::int32_t List)
     return std::find(AllowedLists.begin(), AllowedLists.end(), List) != AllowedLists.end();
 }
 
+namespace {
+
+// The part of a game path after its last backslash or colon; a forward slash is no separator.
+QStringView IconFileNameOf(const QString& path)
+{
+    qsizetype start = path.size();
+    while (start > 0 && path[start - 1] != QLatin1Char('\\') && path[start - 1] != QLatin1Char(':'))
+        --start;
+    return QStringView(path).mid(start);
+}
+
+}  // namespace
+
 QString GetIconFileName(const TItemEntry& Item, const OrvoPathData& PathData)
 {
     if (Item.path_id == 0)
@@ -33,67 +46,10 @@ QString GetIconFileName(const TItemEntry& Item, const OrvoPathData& PathData)
     const auto found = PathData.data.constFind(Item.path_id);
     if (found == PathData.data.constEnd())
         return {};
-    const QString& path = found.value();
-    qsizetype start = path.size();
-    while (start > 0 && path[start - 1] != QLatin1Char('\\') && path[start - 1] != QLatin1Char(':'))
-        --start;
-    return LowerCaseUnits(path.mid(start));
+    return LowerCaseUnits(IconFileNameOf(found.value()).toString());
 }
 
 namespace {
-
-// The stored name without leading and trailing units of U+0020 and below.
-QStringView TrimmedName(const TItemEntry& Item)
-{
-    const char16_t* begin = Item.name;
-    const char16_t* end = std::find(std::begin(Item.name), std::end(Item.name), u'\0');
-    while (begin < end && *begin <= u' ')
-        ++begin;
-    while (end > begin && end[-1] <= u' ')
-        --end;
-    return QStringView(begin, end);
-}
-
-// A caret and the up to six units after it become a font tag, each code in turn,
-// all tags closed at the end.
-QString RewriteColourCodes(QString name)
-{
-    for (qsizetype caret; (caret = name.indexOf(QLatin1Char('^'))) >= 0;) {
-        const QString code = name.mid(caret, 7);
-        const QString tag = QLatin1String("<font color=#") + code.mid(1) + QLatin1Char('>');
-        name = ReplaceAll(name, code, tag) + QLatin1String("</font>");
-    }
-    return name;
-}
-
-// Whether cleaning would change more than the trimming: escaping, colour codes, "|" or line breaks.
-bool NeedsRewrite(QStringView name)
-{
-    for (const QChar unit : name) {
-        switch (unit.unicode()) {
-        case u'"':
-        case u'&':
-        case u'<':
-        case u'>':
-        case u'^':
-        case u'|':
-        case u'\r':
-        case u'\n':
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-QString CleanName(QStringView trimmed)
-{
-    QString name = RewriteColourCodes(HtmlEscape(trimmed.toString()));
-    name = ReplaceAll(name, QStringLiteral("|"), QStringLiteral("!"));
-    name = ReplaceAll(name, QStringLiteral("\r\n"), QStringLiteral(" "));
-    return ReplaceAll(name, QStringLiteral("\n"), QStringLiteral(" "));
-}
 
 bool FileExists(const QString& name)
 {
@@ -130,20 +86,6 @@ bool ShowingReadErrors(const MessageSink& ShowMessage, Read&& read)
     return false;
 }
 
-// Both reads; false once the user has been told why the run ends.
-bool ReadInputs(const QString& ElemFileName, const QString& PathFileName, TItemList& ItemList, OrvoPathData& PathData,
-                const MessageSink& ShowMessage)
-{
-    const bool pathsRead = ShowingReadErrors(ShowMessage, [&] {
-        OrvoPathData table;
-        ReadPathData(PathFileName, table);
-        PathData = std::move(table);
-        return true;
-    });
-    return pathsRead &&
-           ShowingReadErrors(ShowMessage, [&] { return ReadElementItems(ElemFileName, ItemList, ShowMessage); });
-}
-
 void AppendDecimal(TextFileWriter& output, std::uint64_t value)
 {
     char digits[24];
@@ -151,31 +93,48 @@ void AppendDecimal(TextFileWriter& output, std::uint64_t value)
     output.AppendBytes(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
-// Icon names in UTF-8 by path ID: many items share an icon, and the lookup lower-cases.
+// The icon file name of every path ID in UTF-8, built once per run while the path
+// table is fresh in the cache; each item then costs one flat-table look-up.
 class IconNames {
 public:
-    explicit IconNames(const OrvoPathData& pathData) : pathData_(pathData) {}
-    const QByteArray& For(const TItemEntry& item)
+    explicit IconNames(const OrvoPathData& pathData) : names_(static_cast<std::size_t>(pathData.data.size()))
     {
-        auto found = names_.find(item.path_id);
-        if (found == names_.end())
-            found = names_.insert(item.path_id, GetIconFileName(item, pathData_).toUtf8());
-        return found.value();
+        std::u16string lowered;
+        for (auto entry = pathData.data.constBegin(); entry != pathData.data.constEnd(); ++entry) {
+            if (entry.key() == 0)  // an item with path ID 0 has no icon
+                continue;
+            const QStringView name = IconFileNameOf(entry.value());
+            lowered.resize(static_cast<std::size_t>(name.size()));
+            std::transform(name.utf16(), name.utf16() + name.size(), lowered.begin(), LowerCaseUnit);
+            const std::size_t offset = pool_.size();
+            AppendUtf8(pool_, lowered.data(), static_cast<qsizetype>(lowered.size()));
+            *names_.Insert(static_cast<std::uint32_t>(entry.key())).first = {offset, pool_.size() - offset};
+        }
+    }
+
+    std::string_view For(const TItemEntry& item) const
+    {
+        if (item.path_id == 0)
+            return {};
+        const Span* name = names_.Find(static_cast<std::uint32_t>(item.path_id));
+        return name ? std::string_view(pool_).substr(name->offset, name->length) : std::string_view();
     }
 
 private:
-    const OrvoPathData& pathData_;
-    QHash<std::int32_t, QByteArray> names_;
+    struct Span {
+        std::size_t offset = 0, length = 0;
+    };
+    std::string pool_;
+    IdHashMap<Span> names_;
 };
 
 // Writes the lines and returns the skip report's count and text.
-std::pair<std::int32_t, QString> WriteItemLines(const TItemList& ItemList, const OrvoPathData& PathData,
+std::pair<std::int32_t, QString> WriteItemLines(const TItemList& ItemList, const IconNames& icons,
                                                 const QString& outputFile)
 {
     TextFileWriter output(outputFile);
-    std::unordered_set<std::uint32_t> SeenIds;
-    SeenIds.reserve(ItemList.size());
-    IconNames icons(PathData);
+    IdHashSet SeenIds(ItemList.size());
+    NameScratch scratch;
     std::int32_t skipCount = 0;
     QString skipReport;
 
@@ -188,7 +147,7 @@ std::pair<std::int32_t, QString> WriteItemLines(const TItemList& ItemList, const
         }
         if (!listAllowed)
             continue;
-        if (!SeenIds.insert(item.id).second) {
+        if (!SeenIds.Insert(item.id).second) {
             ++skipCount;
             skipReport += QStringLiteral("\r\n%1 - %2 (%3 list)")
                               .arg(QString::number(static_cast<std::int32_t>(item.id)), item.Name(),
@@ -197,14 +156,14 @@ std::pair<std::int32_t, QString> WriteItemLines(const TItemList& ItemList, const
         }
         AppendDecimal(output, item.id);
         output.AppendBytes("|");
-        const QStringView trimmed = TrimmedName(item);
-        if (NeedsRewrite(trimmed))
-            output.AppendUtf16(CleanName(trimmed));
-        else
-            output.AppendUtf16(trimmed.utf16(), trimmed.size());
+        std::u16string_view name = TrimmedName(item);
+        if (NeedsCleaning(name)) {
+            CleanNameInto(name, scratch);
+            name = scratch.name;
+        }
+        output.AppendUtf16(name.data(), static_cast<qsizetype>(name.size()));
         output.AppendBytes("|");
-        const QByteArray& icon = icons.For(item);
-        output.AppendBytes(std::string_view(icon.constData(), static_cast<std::size_t>(icon.size())));
+        output.AppendBytes(icons.For(item));
         output.AppendBytes("|");
         AppendDecimal(output, item.list);
         output.AppendBytes("\r\n");
@@ -217,7 +176,9 @@ std::pair<std::int32_t, QString> WriteItemLines(const TItemList& ItemList, const
 
 QString CleanItemName(const TItemEntry& Item)
 {
-    return CleanName(TrimmedName(Item));
+    NameScratch scratch;
+    CleanNameInto(TrimmedName(Item), scratch);
+    return QString::fromUtf16(scratch.name.data(), static_cast<qsizetype>(scratch.name.size()));
 }
 
 void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileName, const QString& OutputFolder,
@@ -225,11 +186,20 @@ void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileNa
 {
     if (!InputsPresent(ElemFileName, PathFileName, ShowMessage))
         return;
-    if (!ReadInputs(ElemFileName, PathFileName, ItemList, PathData, ShowMessage))
+    const bool pathsRead = ShowingReadErrors(ShowMessage, [&] {
+        OrvoPathData table;
+        ReadPathData(PathFileName, table);
+        PathData = std::move(table);
+        return true;
+    });
+    if (!pathsRead)
+        return;
+    const IconNames icons(PathData);
+    if (!ShowingReadErrors(ShowMessage, [&] { return ReadElementItems(ElemFileName, ItemList, ShowMessage); }))
         return;
 
     const QString folder = OutputFolder.endsWith(QLatin1Char('/')) ? OutputFolder : OutputFolder + QLatin1Char('/');
-    const auto [skipCount, skipReport] = WriteItemLines(ItemList, PathData, folder + QStringLiteral("items_ext.txt"));
+    const auto [skipCount, skipReport] = WriteItemLines(ItemList, icons, folder + QStringLiteral("items_ext.txt"));
     ShowMessage(QStringLiteral("Файл сохранен в папке ") + folder + QStringLiteral("\r\nПропущено дабл ID: ") +
                 QString::number(skipCount) + skipReport);
 }

@@ -4,6 +4,7 @@
 #include "FileCursor.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -31,24 +32,53 @@ std::int64_t MinimumElementSize(int list)
     return minimum;
 }
 
-std::int64_t SmallestElementSize()
+// Bytes of extra data after a list, from the length it stores; empty when it cannot say.
+std::optional<std::int64_t> ExtraDataSize(const FileCursor& file, int list, std::int64_t at)
 {
-    std::int64_t smallest = MaxElementSize;
-    for (int list = 1; list <= MaxListCount; ++list)
-        smallest = std::min(smallest, MinimumElementSize(list));
-    return smallest;
+    switch (list) {
+    case 13:
+    case 36:
+    case 62:
+    case 103:
+        return 8;
+    case 23:
+    case 56: {
+        const auto length = file.PeekInt32At(at + 4);
+        if (!length || *length < 0)
+            return std::nullopt;
+        return (list == 23 ? 12 : 8) + std::int64_t(*length);
+    }
+    default:
+        return 0;
+    }
 }
 
-// Grows List geometrically for `more` records, but never beyond what the rest of the
-// file could hold, so a crafted count cannot make it allocate more than the file's size.
-void ReserveFor(TItemList& List, std::size_t more, std::int64_t bytesLeftAfter)
+// The number of records the lists announce, walking their headers only, up to the first
+// list that the reading proper would refuse. Reserving it up front spares the list its
+// regrowth; it never exceeds what the file can hold.
+std::size_t AnnouncedRecordCount(const FileCursor& file, int listCount)
 {
-    const std::size_t needed = List.size() + more;
-    if (needed <= List.capacity())
-        return;
-    static const std::int64_t smallest = SmallestElementSize();
-    const std::size_t mostPossible = needed + static_cast<std::size_t>(bytesLeftAfter / smallest);
-    List.reserve(std::min(std::max(needed, List.capacity() * 2), mostPossible));
+    std::size_t total = 0;
+    std::int64_t at = file.Position();
+    for (int list = 1; list <= listCount; ++list) {
+        const auto size = file.PeekInt32At(at);
+        const auto count = file.PeekInt32At(at + 4);
+        if (!size || !count || *size < 0 || *size > MaxElementSize)
+            break;
+        at += 8;
+        if (*count > 0) {
+            const std::int64_t bytes = std::int64_t(*count) * *size;
+            if (*size < MinimumElementSize(list) || bytes > file.Size() - at)
+                break;
+            total += static_cast<std::size_t>(*count);
+            at += bytes;
+        }
+        const auto extra = ExtraDataSize(file, list, at);
+        if (!extra)
+            break;
+        at += *extra;
+    }
+    return total;
 }
 
 QString ListPlace(const char* what, int list)
@@ -61,7 +91,6 @@ void ReadRecords(FileCursor& file, TItemList& List, int list, std::int32_t size,
     const std::int64_t total = std::int64_t(count) * size;
     if (total > file.Remaining())
         file.FailEndsEarly(total, QStringLiteral("the %1 records of list %2 (%3 bytes each)").arg(count).arg(list).arg(size));
-    ReserveFor(List, static_cast<std::size_t>(count), file.Remaining() - total);
 
     const std::int32_t nameOffset = ListNameOffsets[list - 1];
     const std::int32_t pathIdOffset = ListPathIdOffsets[list - 1];
@@ -127,6 +156,7 @@ bool ReadElementItems(const QString& FileName, TItemList& List, const MessageSin
         return false;
     }
 
+    List.reserve(AnnouncedRecordCount(file, listCount));
     for (int list = 1; list <= listCount; ++list) {
         const auto listHeader = [list] { return ListPlace("the header", list); };
         const std::int32_t size = file.TakeInt32(listHeader);

@@ -111,3 +111,11 @@ bool FileCursor::SkipBytes(std::int64_t count)
     position_ += count;
     return true;
 }
+
+std::optional<std::int32_t> FileCursor::PeekInt32At(std::int64_t offset) const
+{
+    unsigned char bytes[4];
+    if (offset < 0 || offset > size_ - 4 || ::pread(fd_, bytes, 4, static_cast<off_t>(offset)) != 4)
+        return std::nullopt;
+    return ::Int32At(bytes);
+}

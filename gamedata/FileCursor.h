@@ -8,6 +8,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 // The game files are little-endian, and so is every machine this program is built for:
@@ -32,6 +33,7 @@ public:
 
     std::int64_t Position() const { return position_; }
     std::int64_t Remaining() const { return size_ - position_; }
+    std::int64_t Size() const { return size_; }
 
     // The next `count` bytes, valid until the next call. `what` is called only when
     // the file ends early, and returns what the bytes are, for the error message.
@@ -61,6 +63,9 @@ public:
         if (!SkipBytes(count))
             FailEndsEarly(count, what());
     }
+
+    // The 32-bit value at a file offset, without moving the cursor; empty past the end.
+    std::optional<std::int32_t> PeekInt32At(std::int64_t offset) const;
 
     // Raises the "ends early" error for `count` bytes wanted at the current position.
     [[noreturn]] void FailEndsEarly(std::int64_t count, const QString& what) const;

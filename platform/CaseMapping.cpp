@@ -1,9 +1,14 @@
 #include "CaseMapping.h"
 
+char16_t LowerCaseUnit(char16_t unit)
+{
+    return QChar(unit).toLower().unicode();  // surrogate halves map to themselves
+}
+
 QString LowerCaseUnits(QString text)
 {
     for (QChar& unit : text)
-        unit = unit.toLower();  // surrogate halves map to themselves
+        unit = LowerCaseUnit(unit.unicode());
     return text;
 }
 

@@ -5,4 +5,5 @@
 #include <QString>
 
 QString LowerCaseUnits(QString text);
+char16_t LowerCaseUnit(char16_t unit);
 QString UpperCaseUnits(QString text);

@@ -1,6 +1,7 @@
 #include "TextFileWriter.h"
 
 #include "Errors.h"
+#include "Utf8.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -65,29 +66,7 @@ void TextFileWriter::Close()
 
 void TextFileWriter::AppendUtf16(const char16_t* units, qsizetype count)
 {
-    for (qsizetype i = 0; i < count; ++i) {
-        const char32_t unit = units[i];
-        if (unit < 0x80) {
-            buffer_.push_back(static_cast<char>(unit));
-            continue;
-        }
-        char32_t code = unit;
-        if (unit >= 0xD800 && unit <= 0xDFFF) {
-            const bool pairs = unit < 0xDC00 && i + 1 < count && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF;
-            code = pairs ? 0x10000 + ((unit - 0xD800) << 10) + (units[++i] - 0xDC00) : 0xFFFD;
-        }
-        if (code < 0x800) {
-            buffer_.push_back(static_cast<char>(0xC0 | (code >> 6)));
-        } else if (code < 0x10000) {
-            buffer_.push_back(static_cast<char>(0xE0 | (code >> 12)));
-            buffer_.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        } else {
-            buffer_.push_back(static_cast<char>(0xF0 | (code >> 18)));
-            buffer_.push_back(static_cast<char>(0x80 | ((code >> 12) & 0x3F)));
-            buffer_.push_back(static_cast<char>(0x80 | ((code >> 6) & 0x3F)));
-        }
-        buffer_.push_back(static_cast<char>(0x80 | (code & 0x3F)));
-    }
+    AppendUtf8(buffer_, units, count);
     if (buffer_.size() >= FlushSize)
         Flush();
 }

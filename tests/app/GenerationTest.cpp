@@ -52,11 +52,12 @@ TEST_F(Generation, WritesOneLinePerNewIdOfAnAcceptedList)
 {
     WriteElements({
         {1, List{{Item{500, "rejected first"}, Item{7, "in a rejected list only"}}}},
+        {3, List{{Item{0, "zero in a rejected list"}}}},
         {4, List{{Item{12345, "^ff0000Red Sword", 10}, Item{500, "accepted after a rejected list"}}}},
         {7, List{{Item{12345, " ^ff0000Dup ", 10}, Item{4294967295u, "Max"}, Item{4294967295u, "Max again"}}}},
         {39, List{{Item{3, "<b>&\"x\"|y\r\nz", 11}}}},  // list 39 has no icon path
         {95, List{{Item{4, "", 11}}}},
-        {226, List{{Item{6, "no such path", 99}}}},
+        {226, List{{Item{6, "no such path", 99}, Item{0, "zero"}, Item{0, "zero again"}}}},
         {230, List{{Item{5, "last list is rejected"}}}},
     });
     Run();
@@ -65,9 +66,10 @@ TEST_F(Generation, WritesOneLinePerNewIdOfAnAcceptedList)
                                    "4294967295|Max||7\r\n"
                                    "3|&lt;b&gt;&amp;&quot;x&quot;!y z||39\r\n"
                                    "4||axe.dds|95\r\n"
-                                   "6|no such path||226\r\n"));
-    EXPECT_EQ(messages.texts, QStringList{Saved + OutFolder() + Skipped + "2" + "\r\n12345 -  ^ff0000Dup  (7 list)" +
-                                          "\r\n-1 - Max again (7 list)"});
+                                   "6|no such path||226\r\n"
+                                   "0|zero||226\r\n"));
+    EXPECT_EQ(messages.texts, QStringList{Saved + OutFolder() + Skipped + "3" + "\r\n12345 -  ^ff0000Dup  (7 list)" +
+                                          "\r\n-1 - Max again (7 list)" + "\r\n0 - zero again (226 list)"});
 }
 
 TEST_F(Generation, NoAcceptedElementGivesAnEmptyFile)

@@ -1,0 +1,104 @@
+#include "NameCleanup.h"
+
+#include <algorithm>
+
+namespace {
+
+void AppendEscaped(std::u16string& out, std::u16string_view text)
+{
+    for (const char16_t unit : text) {
+        switch (unit) {
+        case u'"':
+            out += u"&quot;";
+            break;
+        case u'&':
+            out += u"&amp;";
+            break;
+        case u'<':
+            out += u"&lt;";
+            break;
+        case u'>':
+            out += u"&gt;";
+            break;
+        default:
+            out += unit;
+        }
+    }
+}
+
+// Every occurrence of `pattern` in `text` replaced, left to right, into `out`.
+void ReplaceInto(std::u16string& out, std::u16string_view text, std::u16string_view pattern, std::u16string_view newText)
+{
+    out.clear();
+    std::size_t rest = 0;
+    for (std::size_t found; (found = text.find(pattern, rest)) != std::u16string_view::npos; rest = found + pattern.size()) {
+        out.append(text.substr(rest, found - rest));
+        out.append(newText);
+    }
+    out.append(text.substr(rest));
+}
+
+// A caret and the up to six units after it make a code; every occurrence of the code
+// becomes a font tag, and a closing tag goes to the end. Each pass removes the first
+// caret, so the loop ends.
+void RewriteColourCodes(NameScratch& scratch)
+{
+    for (std::size_t caret; (caret = scratch.name.find(u'^')) != std::u16string::npos;) {
+        char16_t code[7];
+        const std::size_t codeLength = std::min<std::size_t>(7, scratch.name.size() - caret);
+        std::copy_n(scratch.name.begin() + static_cast<std::ptrdiff_t>(caret), codeLength, code);
+        char16_t tag[20] = u"<font color=#";
+        constexpr std::size_t opening = 13;
+        std::copy_n(code + 1, codeLength - 1, tag + opening);
+        tag[opening + codeLength - 1] = u'>';
+        ReplaceInto(scratch.spare, scratch.name, std::u16string_view(code, codeLength),
+                    std::u16string_view(tag, opening + codeLength));
+        scratch.name.swap(scratch.spare);
+        scratch.name += u"</font>";
+    }
+}
+
+// "|" becomes "!", CR LF and a lone LF a space; a lone CR stays.
+void ReplaceSeparatorsAndLineBreaks(std::u16string& name)
+{
+    std::size_t write = 0;
+    for (std::size_t read = 0; read < name.size(); ++read) {
+        char16_t unit = name[read];
+        if (unit == u'|') {
+            unit = u'!';
+        } else if (unit == u'\n') {
+            unit = u' ';
+        } else if (unit == u'\r' && read + 1 < name.size() && name[read + 1] == u'\n') {
+            unit = u' ';
+            ++read;
+        }
+        name[write++] = unit;
+    }
+    name.resize(write);
+}
+
+}  // namespace
+
+std::u16string_view TrimmedName(const TItemEntry& Item)
+{
+    const char16_t* begin = Item.name;
+    const char16_t* end = std::find(std::begin(Item.name), std::end(Item.name), u'\0');
+    while (begin < end && *begin <= u' ')
+        ++begin;
+    while (end > begin && end[-1] <= u' ')
+        --end;
+    return std::u16string_view(begin, static_cast<std::size_t>(end - begin));
+}
+
+bool NeedsCleaning(std::u16string_view trimmed)
+{
+    return trimmed.find_first_of(u"\"&<>^|\r\n") != std::u16string_view::npos;
+}
+
+void CleanNameInto(std::u16string_view trimmed, NameScratch& scratch)
+{
+    scratch.name.clear();
+    AppendEscaped(scratch.name, trimmed);
+    RewriteColourCodes(scratch);
+    ReplaceSeparatorsAndLineBreaks(scratch.name);
+}
