@@ -1,41 +1,70 @@
 #include "HtmlText.h"
 
-QString HtmlEscape(const QString& Text)
+namespace {
+
+std::u16string_view View(const QString& text)
 {
-    QString result;
-    result.reserve(Text.size() * 6);  // the longest entity
-    for (const QChar unit : Text) {
-        switch (unit.unicode()) {
+    return std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<std::size_t>(text.size()));
+}
+
+QString ToQString(const std::u16string& text)
+{
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+}  // namespace
+
+void AppendHtmlEscaped(std::u16string& out, std::u16string_view text)
+{
+    for (const char16_t unit : text) {
+        switch (unit) {
         case u'"':
-            result += QLatin1String("&quot;");
+            out += u"&quot;";
             break;
         case u'&':
-            result += QLatin1String("&amp;");
+            out += u"&amp;";
             break;
         case u'<':
-            result += QLatin1String("&lt;");
+            out += u"&lt;";
             break;
         case u'>':
-            result += QLatin1String("&gt;");
+            out += u"&gt;";
             break;
         default:
-            result += unit;
+            out += unit;
         }
     }
-    result.squeeze();
-    return result;
+}
+
+void ReplaceAllInto(std::u16string& out, std::u16string_view text, std::u16string_view pattern,
+                    std::u16string_view newText)
+{
+    out.clear();
+    if (pattern.empty()) {
+        out.append(text);
+        return;
+    }
+    std::size_t rest = 0;
+    for (std::size_t found; (found = text.find(pattern, rest)) != std::u16string_view::npos; rest = found + pattern.size()) {
+        out.append(text.substr(rest, found - rest));
+        out.append(newText);
+    }
+    out.append(text.substr(rest));
+}
+
+QString HtmlEscape(const QString& Text)
+{
+    std::u16string escaped;
+    escaped.reserve(static_cast<std::size_t>(Text.size()) * 6);  // the longest entity
+    AppendHtmlEscaped(escaped, View(Text));
+    return ToQString(escaped);
 }
 
 QString ReplaceAll(const QString& Text, const QString& Pattern, const QString& NewText)
 {
     if (Pattern.isEmpty())
         return Text;
-    QString result;
-    qsizetype rest = 0;
-    for (qsizetype found; (found = Text.indexOf(Pattern, rest, Qt::CaseSensitive)) >= 0; rest = found + Pattern.size()) {
-        result += QStringView(Text).mid(rest, found - rest);
-        result += NewText;
-    }
-    result += QStringView(Text).mid(rest);
-    return result;
+    std::u16string replaced;
+    ReplaceAllInto(replaced, View(Text), View(Pattern), View(NewText));
+    return ToQString(replaced);
 }

@@ -1,42 +1,10 @@
 #include "NameCleanup.h"
 
+#include "HtmlText.h"
+
 #include <algorithm>
 
 namespace {
-
-void AppendEscaped(std::u16string& out, std::u16string_view text)
-{
-    for (const char16_t unit : text) {
-        switch (unit) {
-        case u'"':
-            out += u"&quot;";
-            break;
-        case u'&':
-            out += u"&amp;";
-            break;
-        case u'<':
-            out += u"&lt;";
-            break;
-        case u'>':
-            out += u"&gt;";
-            break;
-        default:
-            out += unit;
-        }
-    }
-}
-
-// Every occurrence of `pattern` in `text` replaced, left to right, into `out`.
-void ReplaceInto(std::u16string& out, std::u16string_view text, std::u16string_view pattern, std::u16string_view newText)
-{
-    out.clear();
-    std::size_t rest = 0;
-    for (std::size_t found; (found = text.find(pattern, rest)) != std::u16string_view::npos; rest = found + pattern.size()) {
-        out.append(text.substr(rest, found - rest));
-        out.append(newText);
-    }
-    out.append(text.substr(rest));
-}
 
 // A caret and the up to six units after it make a code; every occurrence of the code
 // becomes a font tag, and a closing tag goes to the end. Each pass removes the first
@@ -51,7 +19,7 @@ void RewriteColourCodes(NameScratch& scratch)
         constexpr std::size_t opening = 13;
         std::copy_n(code + 1, codeLength - 1, tag + opening);
         tag[opening + codeLength - 1] = u'>';
-        ReplaceInto(scratch.spare, scratch.name, std::u16string_view(code, codeLength),
+        ReplaceAllInto(scratch.spare, scratch.name, std::u16string_view(code, codeLength),
                     std::u16string_view(tag, opening + codeLength));
         scratch.name.swap(scratch.spare);
         scratch.name += u"</font>";
@@ -98,7 +66,7 @@ bool NeedsCleaning(std::u16string_view trimmed)
 void CleanNameInto(std::u16string_view trimmed, NameScratch& scratch)
 {
     scratch.name.clear();
-    AppendEscaped(scratch.name, trimmed);
+    AppendHtmlEscaped(scratch.name, trimmed);
     RewriteColourCodes(scratch);
     ReplaceSeparatorsAndLineBreaks(scratch.name);
 }
