@@ -1,15 +1,21 @@
-// The program's main block. The main window is not built yet: until it is, the
-// program opens a small window that says so.
+// The program's main block: the application object, the windows, the message loop.
+// The editor support's start-up is static initialisation (LangIndex starts at 2);
+// there is no leak report to switch off on this platform.
 
-#include <QApplication>
-#include <QLabel>
+#include "Application.h"
+#include "DarkSkin.h"
+#include "Forms.h"
+#include "MainForm.h"
+#include "MessageBox.h"
+#include "OrvoApplication.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
-    QLabel placeholder(QStringLiteral("The main window is not built yet; the generation runs through the benchmark "
-                                      "(build/bench/itemnames_bench ELEMENTS PATH OUTDIR)."));
-    placeholder.setMargin(16);
-    placeholder.show();
-    return application.exec();
+    TOrvoApplication Application(argc, argv);
+    ApplyDarkSkin(Application);
+    CreateForms(ProgramFolder(), ShowMessage);
+    ScrivelMainForm->show();
+    const int result = Application.exec();
+    DestroyForms();
+    return result;
 }

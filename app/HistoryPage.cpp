@@ -1,0 +1,69 @@
+#include "HistoryPage.h"
+
+#include "HtmlText.h"
+
+#include <QStringDecoder>
+#include <QTextBrowser>
+
+const QString HtmlPageTemplate = QStringLiteral(
+    "<html>\r"
+    "<style>\r"
+    "body {margin: 0; padding: 3px; color:#ffffff; background-color:#101010; font-size:11px; font-family: verdana;"
+    "\tline-height:1.15em;}\r"
+    "p, ul {margin:0; padding:0px;}\r"
+    "ul {margin-left:20px; padding:1px;list-style-type: disc;}\r"
+    "</style>\r"
+    "<body>\r"
+    "%s\r"
+    "</body></html>");
+
+const QString UpdateHistoryHtml = QStringLiteral(
+    "<p align=\"center\"><font color=\"#00ff00\"><b>Версия 2.1</b></font></p><ul><li>"
+    "добавлено чтение версии 150 elements.data</li></ul><br>"
+    "<p align=\"center\"><font color=\"#00ff00\"><b>Версия 2.0</b></font></p><ul><li>"
+    "добавлено чтение версии 160 elements.data</li></ul><br>"
+    "<p align=\"center\"><font color=\"#00ff00\"><b>Версия 1.0</b></font></p><ul><li>"
+    "базовая версия</li></ul><br>");
+
+QByteArray HtmlPageBytes(const QString& Html)
+{
+    QByteArray bytes("\xEF\xBB\xBF");
+    // A line ends at CR, LF or CR LF; a break at the very end opens no further line.
+    qsizetype start = 0;
+    while (start < Html.size()) {
+        qsizetype end = start;
+        while (end < Html.size() && Html[end] != QLatin1Char('\r') && Html[end] != QLatin1Char('\n'))
+            ++end;
+        bytes += QStringView(Html).mid(start, end - start).toUtf8();
+        bytes += "\r\n";
+        if (end < Html.size() && Html[end] == QLatin1Char('\r') && end + 1 < Html.size() && Html[end + 1] == QLatin1Char('\n'))
+            ++end;
+        start = end + 1;
+    }
+    return bytes;
+}
+
+QString HtmlPage(const QString& Body)
+{
+    return ReplaceAll(HtmlPageTemplate, QStringLiteral("%s"), Body);
+}
+
+void ShowHtmlPage(const QString& Body, QTextBrowser* Browser)
+{
+    LoadHtmlToBrowser(HtmlPage(Body), Browser);
+}
+
+void LoadHtmlToBrowser(const QString& Html, QTextBrowser* Browser)
+{
+    struct ShowAgain {
+        QTextBrowser* browser;
+        ~ShowAgain() { browser->setVisible(true); }
+    };
+    Browser->setVisible(false);
+    const ShowAgain showAgain{Browser};
+    // The blank page first: nothing of the previous page stays if loading fails.
+    Browser->clear();
+    // The decoder drops the byte-order mark, as a browser reading the bytes would.
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    Browser->setHtml(decoder(HtmlPageBytes(Html)));
+}

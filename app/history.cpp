@@ -1,0 +1,46 @@
+#include "history.h"
+
+#include "DarkSkin.h"
+#include "ElementOffset.h"
+
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+THistoryFrm* HistoryFrm = nullptr;
+
+THistoryFrm::THistoryFrm(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                          Qt::WindowCloseButtonHint),
+      History(new QTextBrowser(this)),
+      siLang(this, {QStringLiteral("Русский"), QStringLiteral("English"), QStringLiteral("Português"),
+                    QStringLiteral("Chinese"), QStringLiteral("Spanish")})
+{
+    setObjectName(QStringLiteral("HistoryFrm"));
+    setWindowTitle(QStringLiteral("История обновлений..."));
+    setFont(SkinFont());
+    resize(791, 479);
+
+    History->setObjectName(QStringLiteral("History"));
+    History->setFrameShape(QFrame::NoFrame);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(History);
+
+    // Chinese and Spanish have no text: they keep the design caption.
+    siLang.AddRow(QString(), {QStringLiteral("История обновлений..."), QStringLiteral("Updates history..."),
+                              QStringLiteral("Atualiza a história ..."), QString(), QString()});
+    FormCreate();
+}
+
+void THistoryFrm::FormCreate()
+{
+    siLang.SetActiveLanguage(LangIndex);
+}
+
+void THistoryFrm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}

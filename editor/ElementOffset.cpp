@@ -1,0 +1,3 @@
+#include "ElementOffset.h"
+
+std::int32_t LangIndex = 2;

@@ -1,0 +1,107 @@
+#include "FileNameEdit.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+#include <QValidator>
+
+namespace {
+
+// Limits what the user types, not what the program sets: QLineEdit's own maximum
+// would also cut a longer name set from a drop or the settings file. Deleting from
+// a name that is already longer stays possible.
+class TypedLengthLimit : public QValidator {
+public:
+    TypedLengthLimit(QLineEdit* edit, const bool& settingName) : QValidator(edit), settingName_(settingName)
+    {
+        // The edit already holds the proposed text while it asks; remember the last one it kept.
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { kept_ = text.size(); });
+    }
+
+    State validate(QString& input, int&) const override
+    {
+        if (settingName_)
+            return Acceptable;
+        return input.size() > kept_ && input.size() > TFileNameEdit::MaxTypedLength ? Invalid : Acceptable;
+    }
+
+private:
+    const bool& settingName_;
+    qsizetype kept_ = 0;
+};
+
+}  // namespace
+
+TFileNameEdit::TFileNameEdit(QWidget* Parent) : QWidget(Parent), edit_(new QLineEdit(this)), button_(new QToolButton(this))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(edit_, 1);
+    layout->addWidget(button_);
+
+    edit_->setValidator(new TypedLengthLimit(edit_, settingName_));
+    // Files dropped on the edit belong to the window that holds it.
+    edit_->setAcceptDrops(false);
+    button_->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
+    button_->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(edit_);
+    connect(button_, &QToolButton::clicked, this, &TFileNameEdit::Browse);
+}
+
+QString TFileNameEdit::FileName() const
+{
+    return edit_->text();
+}
+
+void TFileNameEdit::SetFileName(const QString& FileName)
+{
+    settingName_ = true;
+    edit_->setText(FileName);
+    settingName_ = false;
+}
+
+void TFileNameEdit::SetBoundLabel(const QString& Caption)
+{
+    if (!label_) {
+        label_ = new QLabel(parentWidget());
+        label_->setBuddy(edit_);
+    }
+    label_->setText(Caption);
+    label_->adjustSize();
+    PlaceBoundLabel();
+}
+
+void TFileNameEdit::PlaceBoundLabel()
+{
+    if (!label_)
+        return;
+    constexpr int Gap = 4;
+    label_->move(x() - Gap - label_->width(), y() + (height() - label_->height()) / 2);
+}
+
+void TFileNameEdit::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    PlaceBoundLabel();
+}
+
+void TFileNameEdit::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    button_->setFixedSize(height(), height());
+    PlaceBoundLabel();
+}
+
+void TFileNameEdit::Browse()
+{
+    // All files shown, starting in the folder of the current name.
+    const QString chosen = QFileDialog::getOpenFileName(this, QString(), QFileInfo(FileName()).path());
+    if (!chosen.isEmpty())
+        SetFileName(chosen);
+}

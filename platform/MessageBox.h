@@ -1,0 +1,10 @@
+#pragma once
+// The program's message boxes, captioned with the application title, one OK button.
+
+#include <QString>
+
+// The plain box of every message the program shows.
+void ShowMessage(const QString& Text);
+
+// The box of the application's error report: the same, with the error icon.
+void ShowErrorBox(const QString& Text);

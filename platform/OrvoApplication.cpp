@@ -1,0 +1,45 @@
+#include "OrvoApplication.h"
+
+#include "Errors.h"
+#include "MessageBox.h"
+
+TOrvoApplication::TOrvoApplication(int& argc, char** argv) : QApplication(argc, argv), errorSink_(ShowErrorBox)
+{
+}
+
+bool TOrvoApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+        ShowException(error);
+        return false;
+    }
+}
+
+void TOrvoApplication::ShowException(const std::exception& Error) const
+{
+    errorSink_(ExceptionReportText(Error));
+}
+
+void TOrvoApplication::SetErrorSink(MessageSink Sink)
+{
+    errorSink_ = std::move(Sink);
+}
+
+QString ExceptionReportText(const std::exception& Error)
+{
+    const auto* own = dynamic_cast<const EError*>(&Error);
+    QString text = own ? own->Message() : QString::fromUtf8(Error.what());
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text;
+}
+
+void ShowException(const std::exception& Error)
+{
+    if (const auto* application = qobject_cast<TOrvoApplication*>(QCoreApplication::instance()))
+        application->ShowException(Error);
+    else
+        ShowErrorBox(ExceptionReportText(Error));
+}

@@ -1,0 +1,40 @@
+#include "Translation.h"
+
+#include <QVariant>
+#include <QWidget>
+
+TTranslation::TTranslation(QWidget* Form, QStringList Languages) : form_(Form), languages_(std::move(Languages))
+{
+}
+
+QString TTranslation::CurrentText(const QString& control) const
+{
+    if (control.isEmpty())
+        return form_->windowTitle();
+    const QObject* target = form_->findChild<QObject*>(control);
+    return target ? target->property("text").toString() : QString();
+}
+
+void TTranslation::SetText(const QString& control, const QString& text) const
+{
+    if (control.isEmpty()) {
+        form_->setWindowTitle(text);
+    } else if (QObject* target = form_->findChild<QObject*>(control)) {
+        target->setProperty("text", text);
+    }
+}
+
+void TTranslation::AddRow(const QString& ControlName, QStringList Texts)
+{
+    rows_.push_back({ControlName, std::move(Texts), CurrentText(ControlName)});
+}
+
+void TTranslation::SetActiveLanguage(int Language)
+{
+    active_ = Language;
+    for (const Row& row : rows_) {
+        const qsizetype index = Language - 1;
+        const bool hasText = index >= 0 && index < row.texts.size() && !row.texts[index].isEmpty();
+        SetText(row.control, hasText ? row.texts[index] : row.design);
+    }
+}

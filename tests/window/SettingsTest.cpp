@@ -1,0 +1,130 @@
+// ScrivelOrvo.ini: read when the main window is created, written when it closes.
+
+#include "WindowTest.h"
+
+#include "GameFileWriter.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+namespace {
+
+using SettingsTest = WindowTest;
+
+const QByteArray Bom("\xEF\xBB\xBF");
+
+TEST_F(SettingsTest, FirstStartHasEmptyPickersAndCloseWritesTheFourLines)
+{
+    auto window = MakeWindow();
+    EXPECT_EQ(window->ElemFile->FileName(), QString());
+    EXPECT_EQ(window->PathFile->FileName(), QString());
+
+    window->show();
+    EXPECT_TRUE(window->close());
+
+    EXPECT_EQ(fixture::ReadFile(SettingsFile()), Bom + "[Options]\r\nElementFile=\r\nPathFile=\r\n\r\n");
+    EXPECT_TRUE(errors.texts.isEmpty()) << errors.texts.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(SettingsTest, TypedPathsAreStoredAtCloseAndShownAtTheNextStart)
+{
+    {
+        auto window = MakeWindow();
+        window->show();
+        QTest::keyClicks(window->ElemFile->Edit(), QStringLiteral("/no such folder/elements.data"));
+        window->PathFile->SetFileName(QStringLiteral("/игры/path.data"));
+        window->close();
+    }
+    auto next = MakeWindow();
+    // Shown as stored, although neither file exists.
+    EXPECT_EQ(next->ElemFile->FileName(), QStringLiteral("/no such folder/elements.data"));
+    EXPECT_EQ(next->PathFile->FileName(), QStringLiteral("/игры/path.data"));
+}
+
+TEST_F(SettingsTest, OtherSectionsSurviveAndCommentsAndBlankLinesGo)
+{
+    // No byte-order mark, mixed line ends, names in another case, blanks around keys and values.
+    fixture::WriteFile(SettingsFile(), "; written by hand\r\n"
+                                       "orphan=before any section\r\n"
+                                       "[General]\r\n"
+                                       "; a comment\r\n"
+                                       "  Lang = 2 \r\n"
+                                       "\r\n"
+                                       "\r\n"
+                                       "[options]\n"
+                                       "  elementfile =  /data/elements.data\t\n"
+                                       "Extra=1\n"
+                                       "[Last]\r"
+                                       "flag");
+    auto window = MakeWindow();
+    EXPECT_EQ(window->ElemFile->FileName(), QStringLiteral("/data/elements.data"));
+    EXPECT_EQ(window->PathFile->FileName(), QString());
+
+    window->show();
+    window->PathFile->SetFileName(QStringLiteral("/data/path.data"));
+    window->close();
+
+    EXPECT_EQ(fixture::ReadFile(SettingsFile()), Bom + "[General]\r\n"
+                                                       "Lang=2\r\n"
+                                                       "\r\n"
+                                                       "[options]\r\n"
+                                                       "ElementFile=/data/elements.data\r\n"
+                                                       "Extra=1\r\n"
+                                                       "PathFile=/data/path.data\r\n"
+                                                       "\r\n"
+                                                       "[Last]\r\n"
+                                                       "flag\r\n"
+                                                       "\r\n");
+}
+
+TEST_F(SettingsTest, UnreadableSettingsAreReportedAndTheWindowStillWorks)
+{
+    // A folder in place of the file: it exists but cannot be read.
+    ASSERT_TRUE(QDir(Folder()).mkdir(QStringLiteral("ScrivelOrvo.ini")));
+
+    auto window = MakeWindow();
+
+    ASSERT_EQ(errors.texts.size(), 1);
+    EXPECT_TRUE(errors.texts[0].contains(SettingsFile())) << errors.texts[0].toStdString();
+    EXPECT_TRUE(errors.texts[0].endsWith(QLatin1Char('.')));
+    EXPECT_EQ(window->ElemFile->FileName(), QString());
+    EXPECT_EQ(window->PathFile->FileName(), QString());
+    EXPECT_TRUE(window->acceptDrops());
+}
+
+TEST_F(SettingsTest, UnwritableSettingsAreReportedAndTheWindowClosesAnyway)
+{
+    auto window = MakeWindow(Folder() + QStringLiteral("missing/"));
+    EXPECT_TRUE(errors.texts.isEmpty());
+    window->show();
+    window->ElemFile->SetFileName(QStringLiteral("/data/elements.data"));
+
+    EXPECT_TRUE(window->close());
+
+    EXPECT_FALSE(window->isVisible());
+    ASSERT_EQ(errors.texts.size(), 1);
+    EXPECT_TRUE(errors.texts[0].contains(QStringLiteral("missing/ScrivelOrvo.ini"))) << errors.texts[0].toStdString();
+    EXPECT_TRUE(errors.texts[0].endsWith(QLatin1Char('.')));
+}
+
+TEST_F(SettingsTest, TypingStopsAt255CharactersButLongerNamesAreKeptWhole)
+{
+    const QString stored = QStringLiteral("/") + QString(299, QLatin1Char('s'));
+    fixture::WriteFile(SettingsFile(), "[Options]\r\nElementFile=" + stored.toUtf8() + "\r\n");
+    auto window = MakeWindow();
+    EXPECT_EQ(window->ElemFile->FileName(), stored);
+
+    QLineEdit* elements = window->ElemFile->Edit();
+    QTest::keyClick(elements, Qt::Key_End);
+    QTest::keyClicks(elements, QStringLiteral("x"));
+    EXPECT_EQ(elements->text(), stored);
+    QTest::keyClick(elements, Qt::Key_Backspace);
+    EXPECT_EQ(elements->text(), stored.left(299));
+
+    QLineEdit* paths = window->PathFile->Edit();
+    QTest::keyClicks(paths, QString(260, QLatin1Char('p')));
+    EXPECT_EQ(paths->text(), QString(255, QLatin1Char('p')));
+}
+
+}  // namespace
