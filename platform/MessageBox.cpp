@@ -6,6 +6,12 @@
 
 namespace {
 
+MessageSink& ReplacedSink()
+{
+    static MessageSink sink;
+    return sink;
+}
+
 void ShowBox(QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox box(icon, ApplicationTitle(), text, QMessageBox::Ok);
@@ -18,7 +24,15 @@ void ShowBox(QMessageBox::Icon icon, const QString& text)
 
 void ShowMessage(const QString& Text)
 {
-    ShowBox(QMessageBox::NoIcon, Text);
+    if (const MessageSink& sink = ReplacedSink())
+        sink(Text);
+    else
+        ShowBox(QMessageBox::NoIcon, Text);
+}
+
+void SetMessageBoxSink(MessageSink Sink)
+{
+    ReplacedSink() = std::move(Sink);
 }
 
 void ShowErrorBox(const QString& Text)
