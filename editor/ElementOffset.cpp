@@ -1,5 +1,9 @@
 #include "ElementOffset.h"
 
+#include "ElemLang.h"
+#include "FormatSettings.h"
+#include "WindowMessages.h"
+
 std::int32_t LangIndex = 2;
 std::uint8_t IconSizeMode = 1;
 bool SmoothIcons = true;
@@ -19,4 +23,22 @@ TElemLang* ElemLang = nullptr;
 
 void InitElementOffset()
 {
+    static bool done = false;
+    if (done)
+        return;
+    done = true;
+
+    // There is no leak report at exit on this platform to switch off.
+    SetDecimalSeparator(QLatin1Char(','));
+
+    // The row drawing's bitmaps start empty; it sizes them itself.
+    IconBitmap1 = IconWork1x = IconBitmap2 = IconBitmap3 = IconBitmap4 = IconWork2x = QImage();
+    RowImageListHeight = 16;
+    ItemQuality.clear();
+
+    GenerateOctetsMsg = RegisterWindowMessage(QStringLiteral("WM_GENERATE_OCTETS"));
+    TooltipShowByIdMsg = RegisterWindowMessage(QStringLiteral("WM_TOOLTIP_SHOW_BY_ID"));
+    TooltipSetOwnerMsg = RegisterWindowMessage(QStringLiteral("WM_TOOLTIP_SET_OWNER"));
+
+    CreateElemLang();
 }

@@ -1,0 +1,76 @@
+#include "EditorText.h"
+
+#include "CodePage.h"
+#include "ElementOffset.h"
+#include "FormatSettings.h"
+
+#include <array>
+
+namespace {
+
+constexpr unsigned SystemAnsiCodePage = 1252;
+
+}  // namespace
+
+QString CutAtNul(const QString& Text)
+{
+    const qsizetype nul = Text.indexOf(QChar(0));
+    return nul < 0 ? Text : Text.left(nul);
+}
+
+bool IsHexString(const QByteArray& Text)
+{
+    for (char byte : Text) {
+        if (byte >= 'a' && byte <= 'z')
+            byte = static_cast<char>(byte - 'a' + 'A');
+        if (!((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'F')))
+            return false;
+    }
+    return true;
+}
+
+TColor HexToColor(const QString& Text)
+{
+    // Tested as the bytes of the system's ANSI code page, where no character outside
+    // ASCII becomes a digit.
+    if (!IsHexString(EncodeCodePage(Text, SystemAnsiCodePage)))
+        return White;
+    // A missing pair reads as a bare "$", which is no number.
+    const auto channel = [&Text](qsizetype first) {
+        return static_cast<TColor>(StrToInt(QLatin1Char('$') + Text.mid(first, 2))) & 0xFF;
+    };
+    const TColor red = channel(0);
+    const TColor green = channel(2);
+    const TColor blue = channel(4);
+    return red + 256 * green + 65536 * blue;
+}
+
+TColor QualityColor(std::int32_t Id)
+{
+    static const std::array<const char*, 7> QualityColors = {"8080ff", "ffdc50", "aa32ff", "ff6000",
+                                                             "fffffe", "b0b0b0", "00ffae"};
+    if (ItemQuality.isEmpty())
+        return White;
+    const std::int32_t code = ItemQuality.value(Id, 0);
+    if (code < 1 || code > 7)
+        return White;
+    return HexToColor(QString::fromLatin1(QualityColors[static_cast<std::size_t>(code - 1)]));
+}
+
+QByteArray WideToAnsiCodePage(const QString& Text, std::uint16_t CodePage)
+{
+    const QString cut = CutAtNul(Text);
+    if (cut.isEmpty())
+        return {};
+    // Combining sequences are composed first; marks left over that the code page
+    // cannot hold are dropped rather than replaced.
+    QString composed = cut.normalized(QString::NormalizationForm_C);
+    QString kept;
+    kept.reserve(composed.size());
+    for (const QChar unit : composed) {
+        if (unit.category() == QChar::Mark_NonSpacing && EncodeCodePage(QString(unit), CodePage) == "?")
+            continue;
+        kept += unit;
+    }
+    return EncodeCodePage(kept, CodePage);
+}
