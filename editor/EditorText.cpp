@@ -6,12 +6,6 @@
 
 #include <array>
 
-namespace {
-
-constexpr unsigned SystemAnsiCodePage = 1252;
-
-}  // namespace
-
 QString CutAtNul(const QString& Text)
 {
     const qsizetype nul = Text.indexOf(QChar(0));
@@ -33,7 +27,7 @@ TColor HexToColor(const QString& Text)
 {
     // Tested as the bytes of the system's ANSI code page, where no character outside
     // ASCII becomes a digit.
-    if (!IsHexString(EncodeCodePage(Text, SystemAnsiCodePage)))
+    if (!IsHexString(EncodeCodePage(Text, DefaultAnsiCodePage)))
         return White;
     // A missing pair reads as a bare "$", which is no number.
     const auto channel = [&Text](qsizetype first) {

@@ -10,6 +10,10 @@
 using TColor = std::uint32_t;
 constexpr TColor White = 0x00FFFFFF;
 
+// The code page that texts without one of their own are read in: the ANSI code page
+// of the systems the game data comes from.
+constexpr unsigned DefaultAnsiCodePage = 1252;
+
 // The text before its first U+0000, or the whole text.
 QString CutAtNul(const QString& Text);
 

@@ -7,26 +7,26 @@ TTranslation::TTranslation(QWidget* Form, QStringList Languages) : form_(Form), 
 {
 }
 
-QString TTranslation::CurrentText(const QString& control) const
+QString TTranslation::CurrentText(const QString& control, const char* property) const
 {
     if (control.isEmpty())
         return form_->windowTitle();
     const QObject* target = form_->findChild<QObject*>(control);
-    return target ? target->property("text").toString() : QString();
+    return target ? target->property(property).toString() : QString();
 }
 
-void TTranslation::SetText(const QString& control, const QString& text) const
+void TTranslation::SetText(const QString& control, const char* property, const QString& text) const
 {
     if (control.isEmpty()) {
         form_->setWindowTitle(text);
     } else if (QObject* target = form_->findChild<QObject*>(control)) {
-        target->setProperty("text", text);
+        target->setProperty(property, text);
     }
 }
 
-void TTranslation::AddRow(const QString& ControlName, QStringList Texts)
+void TTranslation::AddRow(const QString& ControlName, QStringList Texts, const char* Property)
 {
-    rows_.push_back({ControlName, std::move(Texts), CurrentText(ControlName)});
+    rows_.push_back({ControlName, Property, std::move(Texts), CurrentText(ControlName, Property)});
 }
 
 void TTranslation::SetActiveLanguage(int Language)
@@ -35,6 +35,6 @@ void TTranslation::SetActiveLanguage(int Language)
     for (const Row& row : rows_) {
         const qsizetype index = Language - 1;
         const bool hasText = index >= 0 && index < row.texts.size() && !row.texts[index].isEmpty();
-        SetText(row.control, hasText ? row.texts[index] : row.design);
+        SetText(row.control, row.property, hasText ? row.texts[index] : row.design);
     }
 }

@@ -15,8 +15,9 @@ class TTranslation {
 public:
     TTranslation(QWidget* Form, QStringList Languages);
 
-    // Texts in the order of the languages; an empty one means no text.
-    void AddRow(const QString& ControlName, QStringList Texts);
+    // Texts in the order of the languages; an empty one means no text. Property names
+    // the control's text to translate: its "text" by default, or e.g. its "toolTip".
+    void AddRow(const QString& ControlName, QStringList Texts, const char* Property = "text");
 
     const QStringList& Languages() const { return languages_; }
     int ActiveLanguage() const { return active_; }
@@ -26,12 +27,13 @@ public:
 private:
     struct Row {
         QString control;
+        const char* property;
         QStringList texts;
         QString design;  // the text as the window had it before any switch
     };
 
-    QString CurrentText(const QString& control) const;
-    void SetText(const QString& control, const QString& text) const;
+    QString CurrentText(const QString& control, const char* property) const;
+    void SetText(const QString& control, const char* property, const QString& text) const;
 
     QWidget* form_;
     QStringList languages_;

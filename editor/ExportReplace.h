@@ -1,0 +1,64 @@
+#pragma once
+// The export/replace dialog: collects how elements go into the second file (the
+// operation, selected or all elements, the first new ID, two export options). It
+// only collects them: the start button ends it with OK and the caller reads the
+// controls; the close box ends it with Cancel.
+
+#include <QDialog>
+#include <QGroupBox>
+
+class QAbstractButton;
+class QButtonGroup;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TExportReplaceForm : public QDialog {
+    Q_OBJECT
+public:
+    // A framed group of radio buttons, one per item, stacked in one column; the
+    // chosen item is read and set by its index.
+    class TRadioGroup : public QGroupBox {
+    public:
+        TRadioGroup(const QString& Caption, const QStringList& Items, QWidget* Parent);
+
+        // -1 when no item is chosen.
+        int ItemIndex() const;
+        // An index outside the items clears the choice.
+        void SetItemIndex(int Index);
+        QAbstractButton* Item(int Index) const;
+        int Count() const;
+
+    protected:
+        void resizeEvent(QResizeEvent* event) override;
+
+    private:
+        void ArrangeItems();
+        void FitItemText(QAbstractButton* item, int itemWidth) const;
+
+        QButtonGroup* items_;
+    };
+
+    explicit TExportReplaceForm(QWidget* Parent = nullptr);
+
+    // The results, read by the caller after OK.
+    TRadioGroup* IdParam;  // 0, 1 replace; 2, 3 export (see the item texts)
+    QCheckBox* ExportNewCheck;  // only new elements; disabled until a caller enables it
+    QCheckBox* PassBlankCheck;  // skip empty elements; enabled while ExportNewCheck is checked
+    TRadioGroup* ModTyp;  // 0 only the selected elements, 1 all elements
+    QLineEdit* newid;  // the first new ID, as typed: not validated here
+    QLabel* newidLabel;  // newid's bound label
+    QPushButton* sBitBtn13;  // the start button: ends the dialog with OK
+
+    // Runs whenever ExportNewCheck's check mark changes: new elements alone only
+    // make sense over all elements, and only then can empty ones be skipped.
+    void ExportNewCheckClick();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
+
+// Created hidden at start-up, destroyed at program end.
+extern TExportReplaceForm* ExportReplaceForm;

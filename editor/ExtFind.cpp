@@ -1,0 +1,281 @@
+#include "ExtFind.h"
+
+#include "CaseMapping.h"
+#include "DarkSkin.h"
+#include "DecimalSpinEdit.h"
+#include "FormatSettings.h"
+#include "MessageBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+std::uint8_t FindKind = 0;
+std::uint8_t FindOp = 0;
+std::int32_t FindInt = 0;
+float FindFloat = 0;
+QString FindText;
+
+TExtFindForm* ExtFindForm = nullptr;
+
+namespace {
+
+struct LanguageTexts {
+    const char16_t* russian;
+    const char16_t* english;
+};
+
+constexpr LanguageTexts TextComparisons[] = {
+    {u"содержит", u"contains"},
+    {u"равен", u"is equal to"},
+    {u"не равен", u"not equal"},
+};
+constexpr LanguageTexts InputData = {u"Укажите данные для поиска", u"Enter the data to search"};
+
+QString InLanguage(const LanguageTexts& texts, int language)
+{
+    return QString::fromUtf16(language == 2 ? texts.english : texts.russian);
+}
+
+// Typing puts only digits into the edit; pasted text is not checked, as with a
+// Windows number-only edit.
+class DigitKeysOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            const bool printable = !typed.isEmpty() && typed[0].isPrint();
+            const bool digits = std::all_of(typed.begin(), typed.end(), [](QChar unit) {
+                return unit.unicode() >= u'0' && unit.unicode() <= u'9';
+            });
+            if (printable && !digits)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A label bound to the left of its control: right-aligned, ending Gap pixels before
+// it, on the control's line.
+QLabel* MakeBoundLabel(QWidget* parent, const QWidget* control, const QString& caption, int gap)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(control->objectName() + QStringLiteral("BoundLabel"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QRect at = control->geometry();
+    label->setGeometry(0, at.top(), at.left() - gap - 2, at.height());
+    return label;
+}
+
+QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QStringList& items, QRect at)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems(items);
+    combo->setCurrentIndex(0);
+    combo->setGeometry(at);
+    return combo;
+}
+
+std::uint8_t ItemIndex(const QComboBox* combo)
+{
+    return static_cast<std::uint8_t>(combo->currentIndex());
+}
+
+// The spin edit's number as a 32-bit float. A number beyond the float range becomes an
+// infinity of its sign, as the hardware conversion gives, without relying on a cast
+// that the language leaves undefined there.
+float ToSingle(double value)
+{
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+// The accept button's picture: a magnifying glass.
+QIcon SearchGlyph()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xD5, 0xD5, 0xD5), 3));
+    painter.drawEllipse(QRectF(4.5, 4.5, 17, 17));
+    painter.setPen(QPen(QColor(0xE0, 0xB0, 0x50), 5, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(20, 20), QPointF(28, 28));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TExtFindForm::TExtFindForm(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      siLang(this, {QStringLiteral("Русский"), QStringLiteral("English")})
+{
+    setObjectName(QStringLiteral("ExtFindForm"));
+    setWindowTitle(QStringLiteral("Расширенный поиск по полю..."));
+    setFont(SkinFont());
+    setFixedSize(240, 124);
+    // A Windows group frame: the caption sits on the frame's top line, which leaves the
+    // two items room inside the 50 pixels the layout gives the group.
+    setStyleSheet(QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid #555555; border-radius: 2px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
+
+    const QStringList comparisons = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("<>")};
+    DecimalCombo = MakeDropDownList(this, QStringLiteral("DecimalCombo"), comparisons, QRect(91, 4, 44, 21));
+    DecimalEdit = new QLineEdit(this);
+    DecimalEdit->setObjectName(QStringLiteral("DecimalEdit"));
+    DecimalEdit->setGeometry(136, 4, 100, 21);
+    DecimalEdit->installEventFilter(new DigitKeysOnly(DecimalEdit));
+    DecimalComboBoundLabel = MakeBoundLabel(this, DecimalCombo, QStringLiteral("Целое число"), 0);
+
+    FloatCombo = MakeDropDownList(this, QStringLiteral("FloatCombo"), comparisons, QRect(91, 4, 44, 21));
+    FloatEdit = new TDecimalSpinEdit(this);
+    FloatEdit->setObjectName(QStringLiteral("FloatEdit"));
+    FloatEdit->setGeometry(136, 4, 100, 21);
+    FloatEdit->SetDecimalPlaces(6);
+    FloatEdit->SetIncrement(1.0);
+    FloatEdit->SetValue(0);
+    FloatComboBoundLabel = MakeBoundLabel(this, FloatCombo, QStringLiteral("Дробное число"), 0);
+
+    QStringList textComparisons;
+    for (const LanguageTexts& comparison : TextComparisons)
+        textComparisons.append(InLanguage(comparison, 1));
+    TextCombo = MakeDropDownList(this, QStringLiteral("TextCombo"), textComparisons, QRect(38, 4, 80, 21));
+    TextEdit = new QLineEdit(this);
+    TextEdit->setObjectName(QStringLiteral("TextEdit"));
+    TextEdit->setGeometry(118, 4, 118, 21);
+    // The 80-pixel gap puts the label just left of TextCombo.
+    TextEditBoundLabel = MakeBoundLabel(this, TextEdit, QStringLiteral("Текст"), 80);
+
+    FindTyp = new QGroupBox(QStringLiteral("Параметры поиска"), this);
+    FindTyp->setObjectName(QStringLiteral("FindTyp"));
+    FindTyp->setGeometry(4, 26, 232, 50);
+    FindTypItems = new QButtonGroup(FindTyp);
+    const QStringList scopes = {QStringLiteral("Искать в выделенных элементах"), QStringLiteral("Искать во всех элементах")};
+    for (int index = 0; index < scopes.size(); ++index) {
+        auto* item = new QRadioButton(scopes[index], FindTyp);
+        item->setObjectName(QStringLiteral("FindTypItem%1").arg(index));
+        item->setGeometry(8, 15 + 16 * index, 220, 16);
+        FindTypItems->addButton(item, index);
+    }
+    FindTypItems->button(1)->setChecked(true);
+
+    sBitBtn13 = new QPushButton(QStringLiteral("Искать"), this);
+    sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
+    sBitBtn13->setGeometry(4, 82, 232, 41);
+    sBitBtn13->setIcon(SearchGlyph());
+    sBitBtn13->setIconSize(QSize(32, 32));
+    connect(sBitBtn13, &QPushButton::clicked, this, &TExtFindForm::sBitBtn13Click);
+
+    siLang.AddRow(QString(), {windowTitle(), QStringLiteral("Advanced search in the field...")});
+    siLang.AddRow(sBitBtn13->objectName(), {sBitBtn13->text(), QStringLiteral("Search")});
+    siLang.AddRow(FindTyp->objectName(), {FindTyp->title(), QStringLiteral("Search options")}, "title");
+    siLang.AddRow(QStringLiteral("FindTypItem0"), {scopes[0], QStringLiteral("Search in the selected elements")});
+    siLang.AddRow(QStringLiteral("FindTypItem1"), {scopes[1], QStringLiteral("Search in all elements")});
+    siLang.AddRow(DecimalComboBoundLabel->objectName(), {DecimalComboBoundLabel->text(), QStringLiteral("Whole number")});
+    siLang.AddRow(FloatComboBoundLabel->objectName(), {FloatComboBoundLabel->text(), QStringLiteral("Fractional number")});
+    siLang.AddRow(TextEditBoundLabel->objectName(), {TextEditBoundLabel->text(), QStringLiteral("Text")});
+    // Russian, the first language, is active: the dialog shows its design texts.
+    SetLanguage(1);
+    CheckType();
+}
+
+int TExtFindForm::FindTypItemIndex() const
+{
+    return FindTypItems->checkedId();
+}
+
+void TExtFindForm::CheckType()
+{
+    const auto showPair = [](bool show, std::initializer_list<QWidget*> controls) {
+        for (QWidget* control : controls)
+            control->setVisible(show);
+    };
+    showPair(FindKind == 1, {DecimalCombo, DecimalEdit, DecimalComboBoundLabel});
+    showPair(FindKind == 2, {FloatCombo, FloatEdit, FloatComboBoundLabel});
+    showPair(FindKind == 3, {TextCombo, TextEdit, TextEditBoundLabel});
+}
+
+void TExtFindForm::sBitBtn13Click()
+{
+    switch (FindKind) {
+    case 1: {
+        if (DecimalEdit->text().isEmpty()) {
+            ShowMessage(InputDataText());
+            return;
+        }
+        // Read as 64 bits and keep the low 32: 4294967295 keeps its bit pattern
+        // (-1 as a signed number), larger values wrap.
+        const std::int64_t value = StrToInt64(DecimalEdit->text());
+        FindInt = static_cast<std::int32_t>(static_cast<std::uint32_t>(value));
+        FindOp = ItemIndex(DecimalCombo);
+        break;
+    }
+    case 2:
+        if (FloatEdit->Text().isEmpty()) {
+            ShowMessage(InputDataText());
+            return;
+        }
+        FindFloat = ToSingle(FloatEdit->Value());
+        FindOp = ItemIndex(FloatCombo);
+        break;
+    case 3:
+        if (TextEdit->text().isEmpty()) {
+            ShowMessage(InputDataText());
+            return;
+        }
+        FindText = UpperCaseUnits(TextEdit->text());
+        FindOp = ItemIndex(TextCombo);
+        break;
+    default:
+        break;  // no field kind: nothing to read, the dialog just closes with OK
+    }
+    accept();
+}
+
+void TExtFindForm::SetLanguage(int Language)
+{
+    siLang.SetActiveLanguage(Language);
+    for (int index = 0; index < TextCombo->count(); ++index)
+        TextCombo->setItemText(index, InLanguage(TextComparisons[index], Language));
+}
+
+QString TExtFindForm::InputDataText() const
+{
+    return InLanguage(InputData, siLang.ActiveLanguage());
+}
+
+void TExtFindForm::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button, so Esc does nothing; only the close box cancels.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TExtFindForm::showEvent(QShowEvent* event)
+{
+    CheckType();
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}

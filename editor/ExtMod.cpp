@@ -1,0 +1,281 @@
+#include "ExtMod.h"
+
+#include "DarkSkin.h"
+#include "DecimalSpinEdit.h"
+#include "FormatSettings.h"
+#include "MessageBox.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <cmath>
+#include <limits>
+
+std::uint8_t ModKind = 0;
+std::uint8_t ModOp = 0;
+double ModIntOperand = 0;
+float ModFloatOperand = 0;
+QString ModPrefix;
+QString ModSuffix;
+
+TExtModForm* ExtModForm = nullptr;
+
+namespace {
+
+struct LanguageTexts {
+    const char16_t* russian;
+    const char16_t* english;
+};
+
+constexpr LanguageTexts InputData = {u"Укажите данные для модификации", u"Enter the data to modify"};
+
+// The spin edit's start text: while it stands, no operand has been given.
+const QString UntouchedOperand = QStringLiteral("0,000000");
+
+QString InLanguage(const LanguageTexts& texts, int language)
+{
+    return QString::fromUtf16(language == 2 ? texts.english : texts.russian);
+}
+
+// Unlike the find and replace dialogs, this one grows with the screen's text size;
+// its layout is given for 96 dots per inch.
+class Scale {
+public:
+    Scale()
+    {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            factor_ = screen->logicalDotsPerInch() / 96.0;
+    }
+    int operator()(int pixels) const { return static_cast<int>(std::lround(pixels * factor_)); }
+    QRect operator()(int left, int top, int width, int height) const
+    {
+        return QRect((*this)(left), (*this)(top), (*this)(width), (*this)(height));
+    }
+
+private:
+    double factor_ = 1.0;
+};
+
+// A label bound to the left of its control: right-aligned, ending just before it,
+// on the control's line.
+QLabel* MakeBoundLabel(QWidget* parent, const QWidget* control, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(control->objectName() + QStringLiteral("BoundLabel"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    const QRect at = control->geometry();
+    label->setGeometry(0, at.top(), at.left() - 2, at.height());
+    return label;
+}
+
+QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QStringList& items, QRect at)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->addItems(items);
+    combo->setCurrentIndex(0);
+    combo->setGeometry(at);
+    return combo;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const QString& name, QRect at)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setGeometry(at);
+    return edit;
+}
+
+std::uint8_t ItemIndex(const QComboBox* combo)
+{
+    return static_cast<std::uint8_t>(combo->currentIndex());
+}
+
+// A parsed operand as a 32-bit float. A number beyond the float range becomes an
+// infinity of its sign, as the hardware conversion gives, without relying on a cast
+// that the language leaves undefined there.
+float ToSingle(double value)
+{
+    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
+        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+// The accept button's picture: a pencil.
+QIcon ModifyGlyph()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(16, 16);
+    painter.rotate(-45);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xE0, 0xB0, 0x50));
+    painter.drawRect(QRectF(-9, -4, 18, 8));
+    painter.setBrush(QColor(0xD5, 0xD5, 0xD5));
+    painter.drawPolygon(QPolygonF({QPointF(-9, -4), QPointF(-9, 4), QPointF(-15, 0)}));
+    painter.setBrush(QColor(0xC0, 0x60, 0x60));
+    painter.drawRect(QRectF(9, -4, 5, 8));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TExtModForm::TExtModForm(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      siLang(this, {QStringLiteral("Русский"), QStringLiteral("English")})
+{
+    const Scale scaled;
+    setObjectName(QStringLiteral("ExtModForm"));
+    setWindowTitle(QStringLiteral("Расширенная модификация по полю..."));
+    setFont(SkinFont());
+    setFixedSize(scaled(544), scaled(101));
+    // A Windows group frame: the caption sits on the frame's top line, which leaves the
+    // two items room inside the 50 pixels the layout gives the group.
+    setStyleSheet(QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid #555555; border-radius: 2px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
+
+    const QStringList operations = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")};
+    Combo1 = MakeDropDownList(this, QStringLiteral("Combo1"), operations, scaled(91, 20, 44, 21));
+    Edit1 = MakeEdit(this, QStringLiteral("Edit1"), scaled(136, 20, 100, 21));
+    Combo1BoundLabel = MakeBoundLabel(this, Combo1, QStringLiteral("Целое число"));
+
+    Combo2 = MakeDropDownList(this, QStringLiteral("Combo2"), operations, scaled(91, 20, 44, 21));
+    Edit2 = new TDecimalSpinEdit(this);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setGeometry(scaled(136, 20, 100, 21));
+    Edit2->SetDecimalPlaces(6);
+    Edit2->SetIncrement(1.0);
+    Edit2->SetValue(0);
+    Combo2BoundLabel = MakeBoundLabel(this, Combo2, QStringLiteral("Дробное число"));
+
+    Edit3 = MakeEdit(this, QStringLiteral("Edit3"), scaled(106, 10, 130, 21));
+    Edit3BoundLabel = MakeBoundLabel(this, Edit3, QStringLiteral("Добавить в начало"));
+    Edit4 = MakeEdit(this, QStringLiteral("Edit4"), scaled(106, 33, 130, 21));
+    Edit4BoundLabel = MakeBoundLabel(this, Edit4, QStringLiteral("Добавить в конец"));
+
+    ModTyp = new QGroupBox(QStringLiteral("Параметры модификации"), this);
+    ModTyp->setObjectName(QStringLiteral("ModTyp"));
+    ModTyp->setGeometry(scaled(241, 4, 298, 50));
+    ModTypItems = new QButtonGroup(ModTyp);
+    // The skin's font is wider than the one the layout was made for, and these item
+    // texts would be cut off: a pixel smaller, they fit.
+    QFont itemFont = SkinFont();
+    itemFont.setPixelSize(9);
+    const QStringList scopes = {QStringLiteral("Модификация поля только в выделенных элементах"),
+                                QStringLiteral("Модификация поля во всех элементах")};
+    for (int index = 0; index < scopes.size(); ++index) {
+        auto* item = new QRadioButton(scopes[index], ModTyp);
+        item->setObjectName(QStringLiteral("ModTypItem%1").arg(index));
+        item->setGeometry(scaled(8, 15 + 16 * index, 286, 16));
+        item->setFont(itemFont);
+        ModTypItems->addButton(item, index);
+    }
+    ModTypItems->button(0)->setChecked(true);
+
+    sBitBtn13 = new QPushButton(QStringLiteral("Модифицировать"), this);
+    sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
+    sBitBtn13->setGeometry(scaled(8, 58, 528, 41));
+    sBitBtn13->setIcon(ModifyGlyph());
+    sBitBtn13->setIconSize(QSize(scaled(32), scaled(32)));
+    connect(sBitBtn13, &QPushButton::clicked, this, &TExtModForm::sBitBtn13Click);
+
+    siLang.AddRow(QString(), {windowTitle(), QStringLiteral("Extended modification in the field...")});
+    siLang.AddRow(sBitBtn13->objectName(), {sBitBtn13->text(), QStringLiteral("Modify")});
+    siLang.AddRow(ModTyp->objectName(), {ModTyp->title(), QStringLiteral("Modification parameters")}, "title");
+    siLang.AddRow(QStringLiteral("ModTypItem0"), {scopes[0], QStringLiteral("Modification of the field only in selected elements")});
+    siLang.AddRow(QStringLiteral("ModTypItem1"), {scopes[1], QStringLiteral("Modification of the field in all elements")});
+    siLang.AddRow(Combo1BoundLabel->objectName(), {Combo1BoundLabel->text(), QStringLiteral("Whole number")});
+    siLang.AddRow(Combo2BoundLabel->objectName(), {Combo2BoundLabel->text(), QStringLiteral("Fractional number")});
+    siLang.AddRow(Edit3BoundLabel->objectName(), {Edit3BoundLabel->text(), QStringLiteral("Add to the beginning")});
+    siLang.AddRow(Edit4BoundLabel->objectName(), {Edit4BoundLabel->text(), QStringLiteral("Add to the end")});
+    // Russian, the first language, is active: the dialog shows its design texts.
+    siLang.SetActiveLanguage(1);
+    CheckType();
+}
+
+int TExtModForm::ModTypItemIndex() const
+{
+    return ModTypItems->checkedId();
+}
+
+void TExtModForm::CheckType()
+{
+    const auto showPair = [](bool show, std::initializer_list<QWidget*> controls) {
+        for (QWidget* control : controls)
+            control->setVisible(show);
+    };
+    showPair(ModKind == 1, {Combo1, Edit1, Combo1BoundLabel});
+    showPair(ModKind == 2, {Combo2, Edit2, Combo2BoundLabel});
+    showPair(ModKind == 3, {Edit3, Edit4, Edit3BoundLabel, Edit4BoundLabel});
+}
+
+void TExtModForm::sBitBtn13Click()
+{
+    switch (ModKind) {
+    case 1:
+        if (Edit1->text().isEmpty()) {
+            ShowMessage(InputDataText());
+            return;
+        }
+        ModIntOperand = StrToFloat(Edit1->text());
+        ModOp = ItemIndex(Combo1);
+        break;
+    case 2:
+        // Only the untouched start text counts as no input: "0" or "0,0" is an
+        // operand of zero, and an empty text goes on to the parse and its error.
+        if (Edit2->Text() == UntouchedOperand) {
+            ShowMessage(InputDataText());
+            return;
+        }
+        ModFloatOperand = ToSingle(StrToFloat(Edit2->Text()));
+        ModOp = ItemIndex(Combo2);
+        break;
+    case 3:
+        if (Edit3->text().isEmpty() && Edit4->text().isEmpty()) {
+            ShowMessage(InputDataText());
+            return;
+        }
+        ModPrefix = Edit3->text();
+        ModSuffix = Edit4->text();
+        ModOp = ModOpAffix;
+        break;
+    default:
+        break;  // no field kind: nothing to read, the dialog just closes with OK
+    }
+    accept();
+}
+
+QString TExtModForm::InputDataText() const
+{
+    return InLanguage(InputData, siLang.ActiveLanguage());
+}
+
+void TExtModForm::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button, so Esc does nothing; only the close box cancels.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TExtModForm::showEvent(QShowEvent* event)
+{
+    CheckType();
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}

@@ -1,0 +1,114 @@
+#include "ExtRepl.h"
+
+#include "DarkSkin.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+TExtReplForm* ExtReplForm = nullptr;
+
+namespace {
+
+// The accept button's picture: two arrows, one value going in for another.
+QIcon ReplaceGlyph()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const auto arrow = [&painter](qreal y, qreal from, qreal to, QColor colour) {
+        painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap));
+        painter.drawLine(QPointF(from, y), QPointF(to, y));
+        const qreal back = to > from ? -6 : 6;
+        painter.drawLine(QPointF(to, y), QPointF(to + back, y - 6));
+        painter.drawLine(QPointF(to, y), QPointF(to + back, y + 6));
+    };
+    arrow(10, 4, 27, QColor(0xE0, 0xB0, 0x50));
+    arrow(22, 27, 4, QColor(0xD5, 0xD5, 0xD5));
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+TExtReplForm::TExtReplForm(QWidget* Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("ExtReplForm"));
+    setWindowTitle(QStringLiteral("Расширенная замена по полю..."));
+    setFont(SkinFont());
+    setFixedSize(368, 129);
+    // A Windows group frame: the caption sits on the frame's top line, which leaves the
+    // two items room inside the 50 pixels the layout gives the group.
+    setStyleSheet(QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid #555555; border-radius: 2px; }"
+                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
+
+    ModTyp = new QGroupBox(QStringLiteral("Параметры замены"), this);
+    ModTyp->setObjectName(QStringLiteral("ModTyp"));
+    ModTyp->setGeometry(1, 2, 363, 50);
+    ModTypItems = new QButtonGroup(ModTyp);
+    // The skin's font is wider than the one the layout was made for, and these item
+    // texts would be cut off: a pixel smaller, they fit.
+    QFont itemFont = SkinFont();
+    itemFont.setPixelSize(9);
+    const QStringList scopes = {QStringLiteral("Замена значения поля во втором файле в выделенных элементах"),
+                                QStringLiteral("Замена значения поля во втором файле во всех элементах")};
+    for (int index = 0; index < scopes.size(); ++index) {
+        auto* item = new QRadioButton(scopes[index], ModTyp);
+        item->setObjectName(QStringLiteral("ModTypItem%1").arg(index));
+        item->setGeometry(8, 15 + 16 * index, 351, 16);
+        item->setFont(itemFont);
+        ModTypItems->addButton(item, index);
+    }
+    ModTypItems->button(0)->setChecked(true);
+
+    // Drawn in the skin's text colour, as a skinned label is: the design's black
+    // would vanish on the dark window.
+    sLabel1 = new QLabel(QStringLiteral("Поиск элемента во втором файле осуществляется по ID, если такой айди не будет "
+                                        "найден - замены значения поля не будет."),
+                         this);
+    sLabel1->setObjectName(QStringLiteral("sLabel1"));
+    sLabel1->setGeometry(1, 54, 363, 30);
+    sLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    sLabel1->setWordWrap(true);
+
+    sBitBtn13 = new QPushButton(QStringLiteral("Модифицировать"), this);
+    sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
+    sBitBtn13->setGeometry(1, 86, 363, 41);
+    sBitBtn13->setIcon(ReplaceGlyph());
+    sBitBtn13->setIconSize(QSize(32, 32));
+    connect(sBitBtn13, &QPushButton::clicked, this, &TExtReplForm::sBitBtn13Click);
+}
+
+int TExtReplForm::ModTypItemIndex() const
+{
+    return ModTypItems->checkedId();
+}
+
+void TExtReplForm::sBitBtn13Click()
+{
+    accept();
+}
+
+void TExtReplForm::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel button, so Esc does nothing; only the close box cancels.
+    if (event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void TExtReplForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (const QScreen* screen = this->screen())
+        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+}

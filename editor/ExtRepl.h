@@ -1,0 +1,35 @@
+#pragma once
+// The extended replace dialog: only whether replacing a field's values from a second
+// file covers the selected elements or all of them. It replaces nothing itself; the
+// caller shows it modally and after OK reads ModTypItemIndex().
+
+#include <QDialog>
+
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+class TExtReplForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TExtReplForm(QWidget* Parent = nullptr);
+
+    QGroupBox* ModTyp;
+    QButtonGroup* ModTypItems;  // the button ids are the item indexes
+    QLabel* sLabel1;
+    QPushButton* sBitBtn13;
+
+    // 0: replace in the selected elements only; 1: in all elements.
+    int ModTypItemIndex() const;
+
+    // The accept: ends the dialog with OK.
+    void sBitBtn13Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+};
+
+// Created hidden at start-up, destroyed at program end.
+extern TExtReplForm* ExtReplForm;

@@ -1,0 +1,34 @@
+// The extended replace dialog: it only ends, with OK from its button or Cancel from
+// the close box, and keeps the choice of elements for its caller.
+
+#include "ExtRepl.h"
+#include "QtPrinters.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ExtReplDialog, TheButtonAlwaysClosesWithOkAndTheCloseBoxWithCancel)
+{
+    TExtReplForm form;
+    EXPECT_EQ(form.ModTypItemIndex(), 0);
+
+    form.open();
+    form.ModTypItems->button(1)->setChecked(true);
+    form.sBitBtn13->click();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.ModTypItemIndex(), 1);
+
+    form.open();
+    EXPECT_EQ(form.ModTypItemIndex(), 1);  // as the first showing left it
+    form.close();
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
+}  // namespace
