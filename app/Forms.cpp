@@ -1,7 +1,15 @@
 #include "Forms.h"
 
+#include "ExportReplace.h"
+#include "ExtFind.h"
+#include "ExtMod.h"
+#include "ExtRepl.h"
+#include "ExtSave.h"
 #include "MainForm.h"
 #include "history.h"
+#include "proctype.h"
+#include "selelement2010.h"
+#include "selicon.h"
 
 namespace {
 
@@ -18,9 +26,16 @@ void CreateForm(Form*& Reference, Arguments&&... arguments)
 
 void CreateForms(const QString& Folder, const MessageSink& MessageOut)
 {
-    // The element-editor dialogs join here, after the update-history window.
     CreateForm(ScrivelMainForm, Folder, MessageOut);
     CreateForm(HistoryFrm);
+    CreateForm(ProctypeForm);
+    CreateForm(IconSel);
+    CreateForm(ExportReplaceForm);
+    CreateForm(SelElem);
+    CreateForm(ExtFindForm);
+    CreateForm(ExtModForm);
+    CreateForm(ExtReplForm);
+    CreateForm(ExtSaveForm);
 }
 
 void DestroyForms()
@@ -29,6 +44,14 @@ void DestroyForms()
         delete CreatedForms.back();
         CreatedForms.pop_back();
     }
+    ExtSaveForm = nullptr;
+    ExtReplForm = nullptr;
+    ExtModForm = nullptr;
+    ExtFindForm = nullptr;
+    SelElem = nullptr;
+    ExportReplaceForm = nullptr;
+    IconSel = nullptr;
+    ProctypeForm = nullptr;
     HistoryFrm = nullptr;
     ScrivelMainForm = nullptr;
 }

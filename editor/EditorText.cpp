@@ -27,7 +27,7 @@ TColor HexToColor(const QString& Text)
 {
     // Tested as the bytes of the system's ANSI code page, where no character outside
     // ASCII becomes a digit.
-    if (!IsHexString(EncodeCodePage(Text, DefaultAnsiCodePage)))
+    if (!IsHexString(EncodeCodePage(Text, SystemAnsiCodePage)))
         return White;
     // A missing pair reads as a bare "$", which is no number.
     const auto channel = [&Text](qsizetype first) {

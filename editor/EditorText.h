@@ -10,9 +10,10 @@
 using TColor = std::uint32_t;
 constexpr TColor White = 0x00FFFFFF;
 
-// The code page that texts without one of their own are read in: the ANSI code page
-// of the systems the game data comes from.
-constexpr unsigned DefaultAnsiCodePage = 1252;
+// The code page that byte texts without one of their own are read and written in. The
+// program has no system code page of its own; taking the game's keeps its names
+// readable wherever they are shown as bytes, with "?" for what GBK cannot hold.
+constexpr unsigned SystemAnsiCodePage = 936;
 
 // The text before its first U+0000, or the whole text.
 QString CutAtNul(const QString& Text);

@@ -4,7 +4,15 @@
 #include "WindowTest.h"
 
 #include "Errors.h"
+#include "ExportReplace.h"
+#include "ExtFind.h"
+#include "ExtMod.h"
+#include "ExtRepl.h"
+#include "ExtSave.h"
 #include "Forms.h"
+#include "proctype.h"
+#include "selelement2010.h"
+#include "selicon.h"
 #include "ShadowLabel.h"
 #include "history.h"
 
@@ -26,11 +34,13 @@ TEST_F(StartupTest, WindowsAreCreatedHiddenInOrderAndDestroyedLastCreatedFirst)
 {
     CreateForms(Folder(), messages.Sink());
 
-    ASSERT_NE(ScrivelMainForm, nullptr);
-    ASSERT_NE(HistoryFrm, nullptr);
-    EXPECT_EQ(Forms(), (std::vector<QWidget*>{ScrivelMainForm, HistoryFrm}));
-    EXPECT_FALSE(ScrivelMainForm->isVisible());
-    EXPECT_FALSE(HistoryFrm->isVisible());
+    const std::vector<QWidget*> inOrder = {ScrivelMainForm, HistoryFrm, ProctypeForm, IconSel, ExportReplaceForm,
+                                           SelElem,         ExtFindForm, ExtModForm,  ExtReplForm, ExtSaveForm};
+    for (const QWidget* form : inOrder)
+        ASSERT_NE(form, nullptr);
+    EXPECT_EQ(Forms(), inOrder);
+    for (const QWidget* form : inOrder)
+        EXPECT_FALSE(form->isVisible()) << form->objectName().toStdString();
     EXPECT_EQ(HistoryFrm->windowTitle(), QStringLiteral("Updates history..."));
 
     QStringList destroyed;
@@ -40,9 +50,11 @@ TEST_F(StartupTest, WindowsAreCreatedHiddenInOrderAndDestroyedLastCreatedFirst)
     }
     DestroyForms();
 
-    EXPECT_EQ(destroyed, (QStringList{QStringLiteral("HistoryFrm"), QStringLiteral("ScrivelMainForm")}));
+    EXPECT_EQ(destroyed, (QStringList{"ExtSaveForm", "ExtReplForm", "ExtModForm", "ExtFindForm", "SelElem",
+                                      "ExportReplaceForm", "IconSel", "ProctypeForm", "HistoryFrm", "ScrivelMainForm"}));
     EXPECT_EQ(ScrivelMainForm, nullptr);
     EXPECT_EQ(HistoryFrm, nullptr);
+    EXPECT_EQ(ExtSaveForm, nullptr);
     EXPECT_TRUE(Forms().empty());
 }
 

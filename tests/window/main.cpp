@@ -2,6 +2,7 @@
 // error report is the one under test.
 
 #include "DarkSkin.h"
+#include "ElementOffset.h"
 #include "OrvoApplication.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     TOrvoApplication application(argc, argv);
+    InitElementOffset();
     ApplyDarkSkin(application);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,0 +1,163 @@
+#include "QtPrinters.h"
+#include "selelement2010.h"
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+TElemList Row(std::uint32_t id, const QString& name, const QByteArray& icon = {})
+{
+    TElemList row;
+    row.id = id;
+    std::copy_n(reinterpret_cast<const char16_t*>(name.utf16()), std::min<qsizetype>(name.size(), 256), row.name.begin());
+    std::copy_n(icon.constData(), std::min<qsizetype>(icon.size(), 128), row.icon.begin());
+    return row;
+}
+
+class SelElemTest : public testing::Test {
+protected:
+    SelElemTest() : dialog(std::make_unique<TSelElem>()) {}
+    ~SelElemTest() override
+    {
+        ElemRows.clear();
+        SelectedElemId.clear();
+        FindStart = 0;
+    }
+    void Show(const std::vector<TElemList>& rows)
+    {
+        ElemRows = rows;
+        dialog->lvts->SetItemCount(static_cast<int>(rows.size()));
+    }
+    // Types the text into the search box; its key release runs the search.
+    void Type(const QString& text)
+    {
+        dialog->sEdit1->setText(text);
+        dialog->sEdit1KeyUp(Qt::Key_A, Qt::NoModifier);
+    }
+
+    std::unique_ptr<TSelElem> dialog;
+};
+
+TEST_F(SelElemTest, RowsShowTheIdUnsignedTheNameAndTheIconText)
+{
+    QString longName(256, QLatin1Char('n'));
+    QString cutName = QStringLiteral("0123456789") + QChar(0) + QStringLiteral("hidden");
+    Show({Row(0xFFFFFFFF, "Max"), Row(7, longName), Row(8, cutName, QByteArray("icons\\a.dds\0junk", 16))});
+    const TListItem max = dialog->lvts->Item(0);
+    EXPECT_EQ(max.Caption, "4294967295");
+    EXPECT_EQ(max.SubItems, (QStringList{"Max", ""}));
+    EXPECT_EQ(dialog->lvts->Item(1).SubItems[0], longName);
+    EXPECT_EQ(dialog->lvts->Item(2).SubItems, (QStringList{"0123456789", "icons\\a.dds"}));
+    EXPECT_EQ(dialog->lvts->ColumnWidth(2), 0) << "the icon text is never seen";
+}
+
+TEST_F(SelElemTest, OkStoresTheSelectedIdAndCloses)
+{
+    Show({Row(1, "a"), Row(0xFFFFFFFF, "Max")});
+    dialog->lvts->SetItemIndex(1);
+    int result = -1;
+    QTimer::singleShot(0, dialog.get(), [this] { dialog->sBitBtn1->click(); });
+    result = dialog->exec();
+    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(SelectedElemId, "4294967295");
+
+    // Cancel leaves the last choice alone.
+    dialog->lvts->SetItemIndex(0);
+    QTimer::singleShot(0, dialog.get(), [this] { dialog->sBitBtn23->click(); });
+    EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+    EXPECT_EQ(SelectedElemId, "4294967295");
+}
+
+TEST_F(SelElemTest, OkWithoutASelectedRowDoesNothing)
+{
+    Show({});
+    Type("a");
+    bool stillOpen = false;
+    QTimer::singleShot(0, dialog.get(), [this, &stillOpen] {
+        dialog->sBitBtn1Click();
+        stillOpen = dialog->isVisible();
+        dialog->reject();
+    });
+    dialog->exec();
+    EXPECT_TRUE(stillOpen);
+    EXPECT_TRUE(SelectedElemId.isEmpty());
+    EXPECT_EQ(dialog->lvts->ItemIndex(), -1);
+}
+
+TEST_F(SelElemTest, SearchGoesOnAfterEachHitAndStartsOverOnAKeyRelease)
+{
+    std::vector<TElemList> rows;
+    for (std::uint32_t i = 0; i < 10; ++i)
+        rows.push_back(Row(100 + i, QStringLiteral("Item %1").arg(i)));
+    rows[3] = Row(103, "Long SWORD");
+    rows[7] = Row(107, QStringLiteral("мечи и Swords"));
+    Show(rows);
+
+    Type("sWoRd");
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 3);
+    EXPECT_EQ(FindStart, 4);
+    dialog->sBitBtn2->click();
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 7);
+    EXPECT_EQ(FindStart, 8);
+    dialog->sBitBtn2->click();
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 7) << "no wrap-around";
+    EXPECT_EQ(FindStart, 8);
+    dialog->sEdit1KeyUp(Qt::Key_Shift, Qt::ShiftModifier);
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 3);
+
+    // Letter case is ignored for Cyrillic too.
+    Type(QStringLiteral("МЕЧИ"));
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 7);
+
+    // An empty text searches nothing.
+    Type("");
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 7);
+    EXPECT_EQ(FindStart, 0);
+}
+
+TEST_F(SelElemTest, SpacesAreSearchedLikeAnyText)
+{
+    Show({Row(1, "a b"), Row(2, "a   b")});
+    Type("   ");
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 1);
+}
+
+TEST_F(SelElemTest, FillListAndSelectId)
+{
+    std::vector<TElemList> names = {Row(1, "one"), Row(2, "two"), Row(3, "three")};
+    names[0].list = 4;
+    names[1].list = 5;
+    names[2].list = 4;
+    dialog->FillList(4, names);
+    ASSERT_EQ(ElemRows.size(), 2u);
+    EXPECT_EQ(dialog->lvts->ItemCount(), 2);
+    dialog->SelectId(3);
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 1);
+    dialog->SelectId(2);
+    EXPECT_EQ(dialog->lvts->ItemIndex(), -1);
+}
+
+TEST_F(SelElemTest, RowsArePaintedByTheElementRowDrawing)
+{
+    Show({Row(1, "one"), Row(2, "two")});
+    dialog->lvts->SetItemIndex(1);
+    dialog->resize(406, 607);
+    const QImage shot = dialog->lvts->grab().toImage();
+    const QRect second = dialog->lvts->visualRect(dialog->lvts->model()->index(1, 0));
+    ASSERT_TRUE(second.isValid());
+    const QPoint inViewport = dialog->lvts->viewport()->mapTo(dialog->lvts, QPoint(380, second.center().y()));
+    EXPECT_EQ(shot.pixel(inViewport) & 0xFFFFFF, 0x18487Au) << "the selected row's background";
+    // The first painting gave the view the shared image list; its height lays the rows out.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(dialog->lvts->visualRect(dialog->lvts->model()->index(1, 0)).height(), 14);
+}
+
+}  // namespace
