@@ -20,6 +20,13 @@ std::uint32_t TooltipShowByIdMsg = 0;
 std::uint32_t TooltipSetOwnerMsg = 0;
 const FieldInfo* CurFieldInfo = nullptr;
 TElemLang* ElemLang = nullptr;
+std::array<TListPair, 10> ListPairs;
+
+void InitListPair(TListPair& Pair)
+{
+    Pair.first = std::make_shared<QList<void*>>();
+    Pair.second = std::make_shared<QList<void*>>();
+}
 
 void InitElementOffset()
 {
@@ -35,6 +42,9 @@ void InitElementOffset()
     IconBitmap1 = IconWork1x = IconBitmap2 = IconBitmap3 = IconBitmap4 = IconWork2x = QImage();
     RowImageListHeight = 16;
     ItemQuality.clear();
+
+    for (TListPair& pair : ListPairs)
+        InitListPair(pair);
 
     GenerateOctetsMsg = RegisterWindowMessage(QStringLiteral("WM_GENERATE_OCTETS"));
     TooltipShowByIdMsg = RegisterWindowMessage(QStringLiteral("WM_TOOLTIP_SHOW_BY_ID"));

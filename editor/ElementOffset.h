@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -76,6 +77,15 @@ struct FieldInfo {
     std::int32_t type = 0;
 };
 extern const FieldInfo* CurFieldInfo;
+
+// Two lists that travel together; start-up gives each of its list pairs two new ones.
+struct TListPair {
+    std::shared_ptr<QList<void*>> first;
+    std::shared_ptr<QList<void*>> second;
+};
+// Gives the pair two new empty lists in place of whatever it held.
+void InitListPair(TListPair& Pair);
+extern std::array<TListPair, 10> ListPairs;
 
 // The string table, made at start-up.
 extern TElemLang* ElemLang;

@@ -86,6 +86,20 @@ TEST(ElementOffset, StartUpSettingsAreInForce)
     EXPECT_TRUE(ItemQuality.isEmpty());
     EXPECT_EQ(IconSizeMode, 1);
     EXPECT_TRUE(SmoothIcons);
+    for (const TListPair& pair : ListPairs) {
+        ASSERT_TRUE(pair.first && pair.second);
+        EXPECT_NE(pair.first, pair.second);
+        EXPECT_TRUE(pair.first->isEmpty());
+    }
+
+    // A pair made again gets lists of its own.
+    TListPair pair;
+    InitListPair(pair);
+    pair.first->append(nullptr);
+    const auto used = pair.first;
+    InitListPair(pair);
+    EXPECT_TRUE(pair.first->isEmpty());
+    EXPECT_NE(pair.first, used);
 
     // A second start-up changes nothing.
     const std::uint32_t before = GenerateOctetsMsg;
