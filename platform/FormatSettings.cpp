@@ -34,8 +34,10 @@ int DigitValue(QChar unit)
     return 99;
 }
 
-// The value of Text within [minimum, maximum]; false when Text is not such a number.
-bool ParseInteger(const QString& Text, std::int64_t minimum, std::int64_t maximum, std::int64_t& value)
+// The value of Text as a whole number of `bits` bits: decimal within the signed range,
+// hexadecimal (after "$", "x" or "0x") within the unsigned one, read as its bit pattern.
+// False when Text is no such number.
+bool ParseInteger(const QString& Text, int bits, std::int64_t& value)
 {
     qsizetype at = 0;
     while (at < Text.size() && Text[at] == QLatin1Char(' '))
@@ -44,7 +46,7 @@ bool ParseInteger(const QString& Text, std::int64_t minimum, std::int64_t maximu
     if (at < Text.size() && (Text[at] == QLatin1Char('-') || Text[at] == QLatin1Char('+')))
         negative = Text[at++] == QLatin1Char('-');
     int base = 10;
-    if (at < Text.size() && Text[at] == QLatin1Char('$')) {
+    if (at < Text.size() && (Text[at] == QLatin1Char('$') || Text[at] == QLatin1Char('x') || Text[at] == QLatin1Char('X'))) {
         base = 16;
         ++at;
     } else if (at + 1 < Text.size() && Text[at] == QLatin1Char('0') &&
@@ -54,18 +56,25 @@ bool ParseInteger(const QString& Text, std::int64_t minimum, std::int64_t maximu
     }
     if (at == Text.size())
         return false;
-    // Accumulated as a negative number, which holds the most negative value too.
-    std::int64_t accumulated = 0;
-    const std::int64_t limit = negative ? minimum : -maximum;
+    const std::uint64_t unsignedMax = bits == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << bits) - 1;
+    const std::uint64_t limit = base == 16 ? unsignedMax : (std::uint64_t(1) << (bits - 1)) - (negative ? 0 : 1);
+    std::uint64_t magnitude = 0;
     for (; at < Text.size(); ++at) {
         const int digit = DigitValue(Text[at]);
         if (digit >= base)
             return false;
-        if (accumulated < (limit + digit) / base)
+        if (magnitude > (limit - static_cast<std::uint64_t>(digit)) / static_cast<std::uint64_t>(base))
             return false;
-        accumulated = accumulated * base - digit;
+        magnitude = magnitude * static_cast<std::uint64_t>(base) + static_cast<std::uint64_t>(digit);
     }
-    value = negative ? accumulated : -accumulated;
+    // Two's complement: a hexadecimal pattern with the top bit set is negative.
+    std::uint64_t pattern = negative ? ~magnitude + 1 : magnitude;
+    if (bits < 64) {
+        pattern &= unsignedMax;
+        if (pattern >> (bits - 1))
+            pattern |= ~unsignedMax;
+    }
+    value = static_cast<std::int64_t>(pattern);
     return true;
 }
 
@@ -84,7 +93,7 @@ void SetDecimalSeparator(QChar Separator)
 std::int32_t StrToInt(const QString& Text)
 {
     std::int64_t value = 0;
-    if (!ParseInteger(Text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), value))
+    if (!ParseInteger(Text, 32, value))
         NotAnInteger(Text);
     return static_cast<std::int32_t>(value);
 }
@@ -92,7 +101,7 @@ std::int32_t StrToInt(const QString& Text)
 std::int64_t StrToInt64(const QString& Text)
 {
     std::int64_t value = 0;
-    if (!ParseInteger(Text, std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max(), value))
+    if (!ParseInteger(Text, 64, value))
         NotAnInteger(Text);
     return value;
 }

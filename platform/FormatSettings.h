@@ -11,9 +11,10 @@
 QChar DecimalSeparator();
 void SetDecimalSeparator(QChar Separator);
 
-// A whole number: blanks before it, a sign, decimal digits or "$"/"0x" and hexadecimal
-// digits. Raises EConvertError "'TEXT' is not a valid integer value" otherwise, and
-// when the number does not fit.
+// A whole number: blanks before it, a sign, then decimal digits within the signed range,
+// or hexadecimal digits after "$", "x" or "0x" within the bits of the type (read as a bit
+// pattern: "$FFFFFFFF" is -1 for StrToInt). Raises EConvertError "'TEXT' is not a valid
+// integer value" otherwise.
 std::int32_t StrToInt(const QString& Text);
 std::int64_t StrToInt64(const QString& Text);
 

@@ -31,8 +31,14 @@ TEST_F(FormatSettings, WholeNumbers)
             EXPECT_EQ(error.Message(), QStringLiteral("'%1' is not a valid integer value").arg(QLatin1String(text)));
         }
     }
-    EXPECT_EQ(StrToInt(QStringLiteral("-2147483648")), INT32_MIN);
-    EXPECT_THROW(StrToInt(QStringLiteral("2147483648")), EConvertError);
+    const std::pair<const char*, std::int32_t> valid32[] = {
+        {"-2147483648", INT32_MIN}, {"2147483647", INT32_MAX}, {"$FFFFFFFF", -1}, {"x7f", 127}, {"$80000000", INT32_MIN},
+    };
+    for (const auto& [text, value] : valid32)
+        EXPECT_EQ(StrToInt(QString::fromLatin1(text)), value) << text;
+    for (const char* text : {"2147483648", "-2147483649", "$100000000", "12a"})
+        EXPECT_THROW(StrToInt(QString::fromLatin1(text)), EConvertError) << text;
+    EXPECT_EQ(StrToInt64(QStringLiteral("$FFFFFFFFFFFFFFFF")), -1);
 }
 
 TEST_F(FormatSettings, FractionalNumbersUseTheProcessWideSeparator)
