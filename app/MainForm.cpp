@@ -2,6 +2,7 @@
 
 #include "CaseMapping.h"
 #include "DarkSkin.h"
+#include "DialogSupport.h"
 #include "FileNameEdit.h"
 #include "HistoryPage.h"
 #include "IniFile.h"
@@ -16,7 +17,6 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QUrl>
 
@@ -203,6 +203,5 @@ void TScrivelMainForm::showEvent(QShowEvent* event)
     if (centred_)
         return;
     centred_ = true;
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreOnScreen(*this);
 }

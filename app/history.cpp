@@ -1,9 +1,9 @@
 #include "history.h"
 
 #include "DarkSkin.h"
+#include "DialogSupport.h"
 #include "ElementOffset.h"
 
-#include <QScreen>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -41,6 +41,5 @@ void THistoryFrm::FormCreate()
 void THistoryFrm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreOnScreen(*this);
 }

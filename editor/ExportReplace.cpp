@@ -1,18 +1,16 @@
 #include "ExportReplace.h"
 
+#include "BoundLabel.h"
 #include "DarkSkin.h"
+#include "DialogSupport.h"
+#include "RadioGroup.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 #include <QStyle>
-
-#include <algorithm>
 
 TExportReplaceForm* ExportReplaceForm = nullptr;
 
@@ -28,81 +26,6 @@ QFont LargerSkinFont()
 }
 
 }  // namespace
-
-TExportReplaceForm::TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidget* Parent)
-    : QGroupBox(Caption, Parent), items_(new QButtonGroup(this))
-{
-    for (int index = 0; index < Items.size(); ++index)
-        items_->addButton(new QRadioButton(Items[index], this), index);
-}
-
-int TExportReplaceForm::TRadioGroup::ItemIndex() const
-{
-    return items_->checkedId();
-}
-
-void TExportReplaceForm::TRadioGroup::SetItemIndex(int Index)
-{
-    if (QAbstractButton* item = Item(Index)) {
-        item->setChecked(true);
-        return;
-    }
-    // An exclusive group will not let its checked button go otherwise.
-    items_->setExclusive(false);
-    for (QAbstractButton* item : items_->buttons())
-        item->setChecked(false);
-    items_->setExclusive(true);
-}
-
-QAbstractButton* TExportReplaceForm::TRadioGroup::Item(int Index) const
-{
-    return items_->button(Index);
-}
-
-int TExportReplaceForm::TRadioGroup::Count() const
-{
-    return static_cast<int>(items_->buttons().size());
-}
-
-void TExportReplaceForm::TRadioGroup::resizeEvent(QResizeEvent* event)
-{
-    QGroupBox::resizeEvent(event);
-    ArrangeItems();
-}
-
-void TExportReplaceForm::TRadioGroup::ArrangeItems()
-{
-    // The items share the height below the caption line evenly, with what does not
-    // divide split above and below them.
-    const int count = Count();
-    if (count == 0)
-        return;
-    const int textHeight = fontMetrics().height();
-    const int free = height() - textHeight - 5;
-    const int itemHeight = free / count;
-    const int topMargin = textHeight + 1 + (free % count) / 2;
-    const int itemWidth = width() - 10;
-    for (int index = 0; index < count; ++index) {
-        QAbstractButton* item = Item(index);
-        item->setGeometry(8, topMargin + index * itemHeight, itemWidth, itemHeight);
-        FitItemText(item, itemWidth);
-    }
-}
-
-void TExportReplaceForm::TRadioGroup::FitItemText(QAbstractButton* item, int itemWidth) const
-{
-    // The skin font runs a little wider than the layout's Tahoma: a text that would
-    // be cut is set up to half a pixel tighter per character instead.
-    item->setFont(font());
-    const qsizetype characters = item->text().size();
-    const int overflow = item->sizeHint().width() - itemWidth;
-    if (overflow <= 0 || characters == 0)
-        return;
-    QFont tighter = font();
-    tighter.setLetterSpacing(QFont::AbsoluteSpacing,
-                             -std::min(0.5, static_cast<double>(overflow) / static_cast<double>(characters) + 0.05));
-    item->setFont(tighter);
-}
 
 TExportReplaceForm::TExportReplaceForm(QWidget* Parent)
     : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -151,10 +74,7 @@ TExportReplaceForm::TExportReplaceForm(QWidget* Parent)
 
     newidLabel = new QLabel(QStringLiteral("новый ID начинать с"), this);
     newidLabel->setBuddy(newid);
-    newidLabel->adjustSize();
-    constexpr int BoundLabelGap = 4;
-    newidLabel->move(newid->x() - BoundLabelGap - newidLabel->width(),
-                     newid->y() + (newid->height() - newidLabel->height()) / 2);
+    PlaceFittedBoundLabel(*newidLabel, *newid, 4);
 
     sBitBtn13 = new QPushButton(QStringLiteral("Начать экспорт / замену"), this);
     sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
@@ -179,17 +99,13 @@ void TExportReplaceForm::ExportNewCheckClick()
 
 void TExportReplaceForm::keyPressEvent(QKeyEvent* event)
 {
-    // There is no cancel button, so Esc does nothing; only the close box cancels.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // There is no cancel button: only the close box cancels.
+    if (!SwallowEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void TExportReplaceForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreOnScreen(*this);
 }

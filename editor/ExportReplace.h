@@ -5,41 +5,16 @@
 // controls; the close box ends it with Cancel.
 
 #include <QDialog>
-#include <QGroupBox>
 
-class QAbstractButton;
-class QButtonGroup;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TRadioGroup;
 
 class TExportReplaceForm : public QDialog {
     Q_OBJECT
 public:
-    // A framed group of radio buttons, one per item, stacked in one column; the
-    // chosen item is read and set by its index.
-    class TRadioGroup : public QGroupBox {
-    public:
-        TRadioGroup(const QString& Caption, const QStringList& Items, QWidget* Parent);
-
-        // -1 when no item is chosen.
-        int ItemIndex() const;
-        // An index outside the items clears the choice.
-        void SetItemIndex(int Index);
-        QAbstractButton* Item(int Index) const;
-        int Count() const;
-
-    protected:
-        void resizeEvent(QResizeEvent* event) override;
-
-    private:
-        void ArrangeItems();
-        void FitItemText(QAbstractButton* item, int itemWidth) const;
-
-        QButtonGroup* items_;
-    };
-
     explicit TExportReplaceForm(QWidget* Parent = nullptr);
 
     // The results, read by the caller after OK.

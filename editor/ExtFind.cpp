@@ -1,25 +1,24 @@
 #include "ExtFind.h"
 
+#include "BoundLabel.h"
 #include "CaseMapping.h"
 #include "DarkSkin.h"
 #include "DecimalSpinEdit.h"
+#include "DialogSupport.h"
 #include "FormatSettings.h"
+#include "LanguageTexts.h"
 #include "MessageBox.h"
+#include "RadioGroup.h"
+#include "SingleFloat.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 std::uint8_t FindKind = 0;
 std::uint8_t FindOp = 0;
@@ -31,22 +30,12 @@ TExtFindForm* ExtFindForm = nullptr;
 
 namespace {
 
-struct LanguageTexts {
-    const char16_t* russian;
-    const char16_t* english;
-};
-
 constexpr LanguageTexts TextComparisons[] = {
     {u"содержит", u"contains"},
     {u"равен", u"is equal to"},
     {u"не равен", u"not equal"},
 };
 constexpr LanguageTexts InputData = {u"Укажите данные для поиска", u"Enter the data to search"};
-
-QString InLanguage(const LanguageTexts& texts, int language)
-{
-    return QString::fromUtf16(language == 2 ? texts.english : texts.russian);
-}
 
 // Typing puts only digits into the edit; pasted text is not checked, as with a
 // Windows number-only edit.
@@ -70,41 +59,9 @@ protected:
     }
 };
 
-// A label bound to the left of its control: right-aligned, ending Gap pixels before
-// it, on the control's line.
-QLabel* MakeBoundLabel(QWidget* parent, const QWidget* control, const QString& caption, int gap)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(control->objectName() + QStringLiteral("BoundLabel"));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QRect at = control->geometry();
-    label->setGeometry(0, at.top(), at.left() - gap - 2, at.height());
-    return label;
-}
-
-QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QStringList& items, QRect at)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->addItems(items);
-    combo->setCurrentIndex(0);
-    combo->setGeometry(at);
-    return combo;
-}
-
 std::uint8_t ItemIndex(const QComboBox* combo)
 {
     return static_cast<std::uint8_t>(combo->currentIndex());
-}
-
-// The spin edit's number as a 32-bit float. A number beyond the float range becomes an
-// infinity of its sign, as the hardware conversion gives, without relying on a cast
-// that the language leaves undefined there.
-float ToSingle(double value)
-{
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
 }
 
 // The accept button's picture: a magnifying glass.
@@ -132,10 +89,6 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     setWindowTitle(QStringLiteral("Расширенный поиск по полю..."));
     setFont(SkinFont());
     setFixedSize(240, 124);
-    // A Windows group frame: the caption sits on the frame's top line, which leaves the
-    // two items room inside the 50 pixels the layout gives the group.
-    setStyleSheet(QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid #555555; border-radius: 2px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
 
     const QStringList comparisons = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("<>")};
     DecimalCombo = MakeDropDownList(this, QStringLiteral("DecimalCombo"), comparisons, QRect(91, 4, 44, 21));
@@ -143,7 +96,7 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     DecimalEdit->setObjectName(QStringLiteral("DecimalEdit"));
     DecimalEdit->setGeometry(136, 4, 100, 21);
     DecimalEdit->installEventFilter(new DigitKeysOnly(DecimalEdit));
-    DecimalComboBoundLabel = MakeBoundLabel(this, DecimalCombo, QStringLiteral("Целое число"), 0);
+    DecimalComboBoundLabel = MakeBoundLabel(*DecimalCombo, QStringLiteral("Целое число"), 2);
 
     FloatCombo = MakeDropDownList(this, QStringLiteral("FloatCombo"), comparisons, QRect(91, 4, 44, 21));
     FloatEdit = new TDecimalSpinEdit(this);
@@ -152,7 +105,7 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     FloatEdit->SetDecimalPlaces(6);
     FloatEdit->SetIncrement(1.0);
     FloatEdit->SetValue(0);
-    FloatComboBoundLabel = MakeBoundLabel(this, FloatCombo, QStringLiteral("Дробное число"), 0);
+    FloatComboBoundLabel = MakeBoundLabel(*FloatCombo, QStringLiteral("Дробное число"), 2);
 
     QStringList textComparisons;
     for (const LanguageTexts& comparison : TextComparisons)
@@ -161,21 +114,17 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     TextEdit = new QLineEdit(this);
     TextEdit->setObjectName(QStringLiteral("TextEdit"));
     TextEdit->setGeometry(118, 4, 118, 21);
-    // The 80-pixel gap puts the label just left of TextCombo.
-    TextEditBoundLabel = MakeBoundLabel(this, TextEdit, QStringLiteral("Текст"), 80);
+    // The 82-pixel spacing puts the label just left of TextCombo.
+    TextEditBoundLabel = MakeBoundLabel(*TextEdit, QStringLiteral("Текст"), 82);
 
-    FindTyp = new QGroupBox(QStringLiteral("Параметры поиска"), this);
-    FindTyp->setObjectName(QStringLiteral("FindTyp"));
-    FindTyp->setGeometry(4, 26, 232, 50);
-    FindTypItems = new QButtonGroup(FindTyp);
     const QStringList scopes = {QStringLiteral("Искать в выделенных элементах"), QStringLiteral("Искать во всех элементах")};
-    for (int index = 0; index < scopes.size(); ++index) {
-        auto* item = new QRadioButton(scopes[index], FindTyp);
-        item->setObjectName(QStringLiteral("FindTypItem%1").arg(index));
-        item->setGeometry(8, 15 + 16 * index, 220, 16);
-        FindTypItems->addButton(item, index);
-    }
-    FindTypItems->button(1)->setChecked(true);
+    FindTyp = new TRadioGroup(QStringLiteral("Параметры поиска"), scopes, this);
+    FindTyp->setObjectName(QStringLiteral("FindTyp"));
+    FindTyp->NameItems();
+    FindTyp->setGeometry(4, 26, 232, 50);
+    FindTyp->PutCaptionOnFrameLine();
+    FindTyp->PlaceItems([](int index) { return QRect(8, 15 + 16 * index, 220, 16); });
+    FindTyp->SetItemIndex(1);
 
     sBitBtn13 = new QPushButton(QStringLiteral("Искать"), this);
     sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
@@ -195,11 +144,6 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     // Russian, the first language, is active: the dialog shows its design texts.
     SetLanguage(1);
     CheckType();
-}
-
-int TExtFindForm::FindTypItemIndex() const
-{
-    return FindTypItems->checkedId();
 }
 
 void TExtFindForm::CheckType()
@@ -264,18 +208,14 @@ QString TExtFindForm::InputDataText() const
 
 void TExtFindForm::keyPressEvent(QKeyEvent* event)
 {
-    // There is no cancel button, so Esc does nothing; only the close box cancels.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // There is no cancel button: only the close box cancels.
+    if (!SwallowEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void TExtFindForm::showEvent(QShowEvent* event)
 {
     CheckType();
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreOnScreen(*this);
 }

@@ -2,7 +2,7 @@
 // The extended find dialog: the value and comparison of a search over one field of
 // many elements, and whether to search the selected elements or all of them. It
 // searches nothing itself. The caller sets FindKind and shows it modally; after OK it
-// reads the variables of that kind and FindTypItemIndex().
+// reads the variables of that kind and FindTyp's item index.
 
 #include "Translation.h"
 
@@ -11,13 +11,12 @@
 
 #include <cstdint>
 
-class QButtonGroup;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDecimalSpinEdit;
+class TRadioGroup;
 
 // Kind of the field to search, set by the caller: 1 whole number, 2 fractional, 3 text.
 extern std::uint8_t FindKind;
@@ -44,13 +43,9 @@ public:
     QLabel* DecimalComboBoundLabel;
     QLabel* FloatComboBoundLabel;
     QLabel* TextEditBoundLabel;
-    QGroupBox* FindTyp;
-    QButtonGroup* FindTypItems;  // the button ids are the item indexes
+    TRadioGroup* FindTyp;  // 0 search the selected elements only, 1 all elements
     QPushButton* sBitBtn13;
     TTranslation siLang;
-
-    // 0: search the selected elements only; 1: all elements.
-    int FindTypItemIndex() const;
 
     // Shows the input pair of FindKind and hides the others (all of them for a kind
     // other than 1 to 3). Showing the dialog does this too.

@@ -1,24 +1,25 @@
 #include "ExtMod.h"
 
+#include "BoundLabel.h"
 #include "DarkSkin.h"
 #include "DecimalSpinEdit.h"
+#include "DialogSupport.h"
 #include "FormatSettings.h"
+#include "LanguageTexts.h"
 #include "MessageBox.h"
+#include "RadioGroup.h"
+#include "SingleFloat.h"
 
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScreen>
 
 #include <cmath>
-#include <limits>
 
 std::uint8_t ModKind = 0;
 std::uint8_t ModOp = 0;
@@ -31,20 +32,10 @@ TExtModForm* ExtModForm = nullptr;
 
 namespace {
 
-struct LanguageTexts {
-    const char16_t* russian;
-    const char16_t* english;
-};
-
 constexpr LanguageTexts InputData = {u"Укажите данные для модификации", u"Enter the data to modify"};
 
 // The spin edit's start text: while it stands, no operand has been given.
 const QString UntouchedOperand = QStringLiteral("0,000000");
-
-QString InLanguage(const LanguageTexts& texts, int language)
-{
-    return QString::fromUtf16(language == 2 ? texts.english : texts.russian);
-}
 
 // Unlike the find and replace dialogs, this one grows with the screen's text size;
 // its layout is given for 96 dots per inch.
@@ -65,28 +56,6 @@ private:
     double factor_ = 1.0;
 };
 
-// A label bound to the left of its control: right-aligned, ending just before it,
-// on the control's line.
-QLabel* MakeBoundLabel(QWidget* parent, const QWidget* control, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(control->objectName() + QStringLiteral("BoundLabel"));
-    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const QRect at = control->geometry();
-    label->setGeometry(0, at.top(), at.left() - 2, at.height());
-    return label;
-}
-
-QComboBox* MakeDropDownList(QWidget* parent, const QString& name, const QStringList& items, QRect at)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(name);
-    combo->addItems(items);
-    combo->setCurrentIndex(0);
-    combo->setGeometry(at);
-    return combo;
-}
-
 QLineEdit* MakeEdit(QWidget* parent, const QString& name, QRect at)
 {
     auto* edit = new QLineEdit(parent);
@@ -98,16 +67,6 @@ QLineEdit* MakeEdit(QWidget* parent, const QString& name, QRect at)
 std::uint8_t ItemIndex(const QComboBox* combo)
 {
     return static_cast<std::uint8_t>(combo->currentIndex());
-}
-
-// A parsed operand as a 32-bit float. A number beyond the float range becomes an
-// infinity of its sign, as the hardware conversion gives, without relying on a cast
-// that the language leaves undefined there.
-float ToSingle(double value)
-{
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max()))
-        return value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
 }
 
 // The accept button's picture: a pencil.
@@ -141,15 +100,11 @@ TExtModForm::TExtModForm(QWidget* Parent)
     setWindowTitle(QStringLiteral("Расширенная модификация по полю..."));
     setFont(SkinFont());
     setFixedSize(scaled(544), scaled(101));
-    // A Windows group frame: the caption sits on the frame's top line, which leaves the
-    // two items room inside the 50 pixels the layout gives the group.
-    setStyleSheet(QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid #555555; border-radius: 2px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
 
     const QStringList operations = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")};
     Combo1 = MakeDropDownList(this, QStringLiteral("Combo1"), operations, scaled(91, 20, 44, 21));
     Edit1 = MakeEdit(this, QStringLiteral("Edit1"), scaled(136, 20, 100, 21));
-    Combo1BoundLabel = MakeBoundLabel(this, Combo1, QStringLiteral("Целое число"));
+    Combo1BoundLabel = MakeBoundLabel(*Combo1, QStringLiteral("Целое число"), 2);
 
     Combo2 = MakeDropDownList(this, QStringLiteral("Combo2"), operations, scaled(91, 20, 44, 21));
     Edit2 = new TDecimalSpinEdit(this);
@@ -158,31 +113,27 @@ TExtModForm::TExtModForm(QWidget* Parent)
     Edit2->SetDecimalPlaces(6);
     Edit2->SetIncrement(1.0);
     Edit2->SetValue(0);
-    Combo2BoundLabel = MakeBoundLabel(this, Combo2, QStringLiteral("Дробное число"));
+    Combo2BoundLabel = MakeBoundLabel(*Combo2, QStringLiteral("Дробное число"), 2);
 
     Edit3 = MakeEdit(this, QStringLiteral("Edit3"), scaled(106, 10, 130, 21));
-    Edit3BoundLabel = MakeBoundLabel(this, Edit3, QStringLiteral("Добавить в начало"));
+    Edit3BoundLabel = MakeBoundLabel(*Edit3, QStringLiteral("Добавить в начало"), 2);
     Edit4 = MakeEdit(this, QStringLiteral("Edit4"), scaled(106, 33, 130, 21));
-    Edit4BoundLabel = MakeBoundLabel(this, Edit4, QStringLiteral("Добавить в конец"));
+    Edit4BoundLabel = MakeBoundLabel(*Edit4, QStringLiteral("Добавить в конец"), 2);
 
-    ModTyp = new QGroupBox(QStringLiteral("Параметры модификации"), this);
+    const QStringList scopes = {QStringLiteral("Модификация поля только в выделенных элементах"),
+                                QStringLiteral("Модификация поля во всех элементах")};
+    ModTyp = new TRadioGroup(QStringLiteral("Параметры модификации"), scopes, this);
     ModTyp->setObjectName(QStringLiteral("ModTyp"));
+    ModTyp->NameItems();
     ModTyp->setGeometry(scaled(241, 4, 298, 50));
-    ModTypItems = new QButtonGroup(ModTyp);
+    ModTyp->PutCaptionOnFrameLine();
+    ModTyp->PlaceItems([&scaled](int index) { return scaled(8, 15 + 16 * index, 286, 16); });
     // The skin's font is wider than the one the layout was made for, and these item
     // texts would be cut off: a pixel smaller, they fit.
     QFont itemFont = SkinFont();
     itemFont.setPixelSize(9);
-    const QStringList scopes = {QStringLiteral("Модификация поля только в выделенных элементах"),
-                                QStringLiteral("Модификация поля во всех элементах")};
-    for (int index = 0; index < scopes.size(); ++index) {
-        auto* item = new QRadioButton(scopes[index], ModTyp);
-        item->setObjectName(QStringLiteral("ModTypItem%1").arg(index));
-        item->setGeometry(scaled(8, 15 + 16 * index, 286, 16));
-        item->setFont(itemFont);
-        ModTypItems->addButton(item, index);
-    }
-    ModTypItems->button(0)->setChecked(true);
+    ModTyp->SetItemFont(itemFont);
+    ModTyp->SetItemIndex(0);
 
     sBitBtn13 = new QPushButton(QStringLiteral("Модифицировать"), this);
     sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
@@ -203,11 +154,6 @@ TExtModForm::TExtModForm(QWidget* Parent)
     // Russian, the first language, is active: the dialog shows its design texts.
     siLang.SetActiveLanguage(1);
     CheckType();
-}
-
-int TExtModForm::ModTypItemIndex() const
-{
-    return ModTypItems->checkedId();
 }
 
 void TExtModForm::CheckType()
@@ -264,18 +210,14 @@ QString TExtModForm::InputDataText() const
 
 void TExtModForm::keyPressEvent(QKeyEvent* event)
 {
-    // There is no cancel button, so Esc does nothing; only the close box cancels.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // There is no cancel button: only the close box cancels.
+    if (!SwallowEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void TExtModForm::showEvent(QShowEvent* event)
 {
     CheckType();
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreOnScreen(*this);
 }

@@ -3,7 +3,7 @@
 // field, or a prefix and a suffix for a text field, and whether to change the
 // selected elements or all of them. It changes nothing itself. The caller sets
 // ModKind and shows it modally; after OK it reads the variables of that kind and
-// ModTypItemIndex().
+// ModTyp's item index.
 
 #include "Translation.h"
 
@@ -12,13 +12,12 @@
 
 #include <cstdint>
 
-class QButtonGroup;
 class QComboBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class TDecimalSpinEdit;
+class TRadioGroup;
 
 // Kind of the field to change, set by the caller: 1 whole number, 2 fractional, 3 text.
 extern std::uint8_t ModKind;
@@ -50,13 +49,9 @@ public:
     QLabel* Combo2BoundLabel;
     QLabel* Edit3BoundLabel;
     QLabel* Edit4BoundLabel;
-    QGroupBox* ModTyp;
-    QButtonGroup* ModTypItems;  // the button ids are the item indexes
+    TRadioGroup* ModTyp;  // 0 change the selected elements only, 1 all elements
     QPushButton* sBitBtn13;
     TTranslation siLang;
-
-    // 0: change the selected elements only; 1: all elements.
-    int ModTypItemIndex() const;
 
     // Shows the input pair of ModKind and hides the others (all of them for a kind
     // other than 1 to 3). Showing the dialog does this too.

@@ -1,15 +1,13 @@
 #include "ExtRepl.h"
 
 #include "DarkSkin.h"
+#include "DialogSupport.h"
+#include "RadioGroup.h"
 
-#include <QButtonGroup>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QScreen>
 
 TExtReplForm* ExtReplForm = nullptr;
 
@@ -44,29 +42,22 @@ TExtReplForm::TExtReplForm(QWidget* Parent)
     setWindowTitle(QStringLiteral("Расширенная замена по полю..."));
     setFont(SkinFont());
     setFixedSize(368, 129);
-    // A Windows group frame: the caption sits on the frame's top line, which leaves the
-    // two items room inside the 50 pixels the layout gives the group.
-    setStyleSheet(QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid #555555; border-radius: 2px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
 
-    ModTyp = new QGroupBox(QStringLiteral("Параметры замены"), this);
+    ModTyp = new TRadioGroup(QStringLiteral("Параметры замены"),
+                             {QStringLiteral("Замена значения поля во втором файле в выделенных элементах"),
+                              QStringLiteral("Замена значения поля во втором файле во всех элементах")},
+                             this);
     ModTyp->setObjectName(QStringLiteral("ModTyp"));
+    ModTyp->NameItems();
     ModTyp->setGeometry(1, 2, 363, 50);
-    ModTypItems = new QButtonGroup(ModTyp);
+    ModTyp->PutCaptionOnFrameLine();
+    ModTyp->PlaceItems([](int index) { return QRect(8, 15 + 16 * index, 351, 16); });
     // The skin's font is wider than the one the layout was made for, and these item
     // texts would be cut off: a pixel smaller, they fit.
     QFont itemFont = SkinFont();
     itemFont.setPixelSize(9);
-    const QStringList scopes = {QStringLiteral("Замена значения поля во втором файле в выделенных элементах"),
-                                QStringLiteral("Замена значения поля во втором файле во всех элементах")};
-    for (int index = 0; index < scopes.size(); ++index) {
-        auto* item = new QRadioButton(scopes[index], ModTyp);
-        item->setObjectName(QStringLiteral("ModTypItem%1").arg(index));
-        item->setGeometry(8, 15 + 16 * index, 351, 16);
-        item->setFont(itemFont);
-        ModTypItems->addButton(item, index);
-    }
-    ModTypItems->button(0)->setChecked(true);
+    ModTyp->SetItemFont(itemFont);
+    ModTyp->SetItemIndex(0);
 
     // Drawn in the skin's text colour, as a skinned label is: the design's black
     // would vanish on the dark window.
@@ -86,11 +77,6 @@ TExtReplForm::TExtReplForm(QWidget* Parent)
     connect(sBitBtn13, &QPushButton::clicked, this, &TExtReplForm::sBitBtn13Click);
 }
 
-int TExtReplForm::ModTypItemIndex() const
-{
-    return ModTypItems->checkedId();
-}
-
 void TExtReplForm::sBitBtn13Click()
 {
     accept();
@@ -98,17 +84,13 @@ void TExtReplForm::sBitBtn13Click()
 
 void TExtReplForm::keyPressEvent(QKeyEvent* event)
 {
-    // There is no cancel button, so Esc does nothing; only the close box cancels.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // There is no cancel button: only the close box cancels.
+    if (!SwallowEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void TExtReplForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreOnScreen(*this);
 }

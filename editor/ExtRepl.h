@@ -1,27 +1,22 @@
 #pragma once
 // The extended replace dialog: only whether replacing a field's values from a second
 // file covers the selected elements or all of them. It replaces nothing itself; the
-// caller shows it modally and after OK reads ModTypItemIndex().
+// caller shows it modally and after OK reads ModTyp's item index.
 
 #include <QDialog>
 
-class QButtonGroup;
-class QGroupBox;
 class QLabel;
 class QPushButton;
+class TRadioGroup;
 
 class TExtReplForm : public QDialog {
     Q_OBJECT
 public:
     explicit TExtReplForm(QWidget* Parent = nullptr);
 
-    QGroupBox* ModTyp;
-    QButtonGroup* ModTypItems;  // the button ids are the item indexes
+    TRadioGroup* ModTyp;  // 0 replace in the selected elements only, 1 in all elements
     QLabel* sLabel1;
     QPushButton* sBitBtn13;
-
-    // 0: replace in the selected elements only; 1: in all elements.
-    int ModTypItemIndex() const;
 
     // The accept: ends the dialog with OK.
     void sBitBtn13Click();

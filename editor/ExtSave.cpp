@@ -2,21 +2,20 @@
 
 #include "Application.h"
 #include "DarkSkin.h"
+#include "DialogSupport.h"
 #include "ExtSaveFields.h"
 #include "HtmlText.h"
 #include "MessageBox.h"
+#include "RadioGroup.h"
 #include "TextFileWriter.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCollator>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 
 #include <set>
 #include <vector>
@@ -211,24 +210,20 @@ TExtSaveForm::TExtSaveForm(QWidget* Parent)
 
     Format1Example = MakeExample(this, "Format1Example", 65, QStringLiteral("Просто значение"));
 
-    SaveType = new QGroupBox(QStringLiteral("Параметры экспорта"), this);
+    SaveType = new TRadioGroup(QStringLiteral("Параметры экспорта"),
+                               {QStringLiteral("Запись значения поля из выделенных элементов"),
+                                QStringLiteral("Запись значения поля из всех элементов")},
+                               this);
     SaveType->setObjectName(QStringLiteral("SaveType"));
+    SaveType->NameItems();
     SaveType->setGeometry(3, 2, 280, 50);
-    saveTypeItems_ = new QButtonGroup(SaveType);
-    const QString items[] = {QStringLiteral("Запись значения поля из выделенных элементов"),
-                             QStringLiteral("Запись значения поля из всех элементов")};
+    SaveType->PlaceItems([](int index) { return QRect(6, 14 + 17 * index, 272, 17); });
     // DejaVu Sans runs wider than the layout's font: narrowed a little, the longer
     // item fits into the 280 pixels of the group.
     QFont itemFont = SkinFont();
     itemFont.setStretch(94);
-    for (int i = 0; i < 2; ++i) {
-        auto* item = new QRadioButton(items[i], SaveType);
-        item->setFont(itemFont);
-        item->setObjectName(QStringLiteral("SaveTypeItem%1").arg(i));
-        item->setGeometry(6, 14 + 17 * i, 272, 17);
-        saveTypeItems_->addButton(item, i);
-    }
-    SetSaveTypeIndex(0);
+    SaveType->SetItemFont(itemFont);
+    SaveType->SetItemIndex(0);
 
     AddIDCheck = MakeCheck(this, "AddIDCheck", QStringLiteral("Добавлять ID элемента"), 12, 146, false);
     Format2Example = MakeExample(this, "Format2Example", 112, QStringLiteral("Выделение папки (для файлов)"));
@@ -247,34 +242,23 @@ TExtSaveForm::TExtSaveForm(QWidget* Parent)
 
     NoDoubleCheck = MakeCheck(this, "NoDoubleCheck", QStringLiteral("Без дубликатов и пустых"), 30, 156, true);
 
-    QWidget* tabOrder[] = {Format1Example, saveTypeItems_->button(0), saveTypeItems_->button(1), AddIDCheck,
+    QWidget* tabOrder[] = {Format1Example, SaveType->Item(0), SaveType->Item(1), AddIDCheck,
                            Format2Example, Format3Example, FormatSel1, FormatSel2, FormatSel3, sBitBtn13,
                            NoDoubleCheck};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
-    connect(saveTypeItems_, &QButtonGroup::idClicked, this, &TExtSaveForm::AddIDCheckClick);
+    connect(SaveType, &TRadioGroup::ItemClicked, this, &TExtSaveForm::AddIDCheckClick);
     connect(AddIDCheck, &QCheckBox::clicked, this, &TExtSaveForm::AddIDCheckClick);
     connect(NoDoubleCheck, &QCheckBox::clicked, this, &TExtSaveForm::AddIDCheckClick);
     connect(sBitBtn13, &QPushButton::clicked, this, &TExtSaveForm::sBitBtn13Click);
-}
-
-int TExtSaveForm::SaveTypeIndex() const
-{
-    return saveTypeItems_->checkedId();
-}
-
-void TExtSaveForm::SetSaveTypeIndex(int Index)
-{
-    if (QAbstractButton* item = saveTypeItems_->button(Index))
-        item->setChecked(true);
 }
 
 void TExtSaveForm::RefreshExample()
 {
     const bool dropEmpty = NoDoubleCheck->isChecked();
     const bool addId = AddIDCheck->isChecked();
-    const std::vector<const std::uint8_t*> rows = ExportRows(SaveTypeIndex());
+    const std::vector<const std::uint8_t*> rows = ExportRows(SaveType->ItemIndex());
 
     ScratchList values(dropEmpty);
     ScratchList folders(dropEmpty);
@@ -347,6 +331,5 @@ void TExtSaveForm::sBitBtn13Click()
 void TExtSaveForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreOnScreen(*this);
 }

@@ -15,11 +15,10 @@
 
 #include <cstdint>
 
-class QButtonGroup;
 class QCheckBox;
-class QGroupBox;
 class QPushButton;
 class QRadioButton;
+class TRadioGroup;
 
 // The element records of one list, owned by the caller. Each starts with the
 // element's ID as a little-endian 32-bit word and must be long enough for the field.
@@ -67,7 +66,7 @@ public:
     explicit TExtSaveForm(QWidget* Parent = nullptr);
 
     TExtSaveMemo* Format1Example;
-    QGroupBox* SaveType;
+    TRadioGroup* SaveType;  // 0 the selected elements, 1 all elements
     QCheckBox* AddIDCheck;
     TExtSaveMemo* Format2Example;
     TExtSaveMemo* Format3Example;
@@ -76,10 +75,6 @@ public:
     QRadioButton* FormatSel3;
     QPushButton* sBitBtn13;
     QCheckBox* NoDoubleCheck;
-
-    // SaveType's item: 0 the selected elements, 1 all elements.
-    int SaveTypeIndex() const;
-    void SetSaveTypeIndex(int Index);
 
     // Rebuilds the three versions from the inputs and the option controls.
     void RefreshExample();
@@ -96,7 +91,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QButtonGroup* saveTypeItems_;
     QString outputFolder_;
 };
 

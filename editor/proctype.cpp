@@ -1,12 +1,12 @@
 #include "proctype.h"
 
 #include "DarkSkin.h"
+#include "DialogSupport.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 std::int32_t ProctypeMask = 0;
@@ -133,17 +133,13 @@ void TProctypeForm::sBitBtn1Click()
 
 void TProctypeForm::keyPressEvent(QKeyEvent* event)
 {
-    // There is no cancel button, so Esc does nothing; only the close box cancels.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // There is no cancel button: only the close box cancels.
+    if (!SwallowEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void TProctypeForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreOnScreen(*this);
 }

@@ -1,5 +1,6 @@
 #include "selelement2010.h"
 
+#include "BoundLabel.h"
 #include "CaseMapping.h"
 #include "CodePage.h"
 #include "DarkSkin.h"
@@ -76,8 +77,7 @@ TSelElem::TSelElem(QWidget* Parent)
     sEdit1->setPalette(editPalette);
     sEdit1->installEventFilter(this);
     sEdit1Label->setObjectName(QStringLiteral("sEdit1Label"));
-    sEdit1Label->setGeometry(4, 538, 48, 24);
-    sEdit1Label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceBoundLabel(*sEdit1Label, *sEdit1, 4, 4);
     sEdit1Label->setBuddy(sEdit1);
 
     sBitBtn2->setObjectName(QStringLiteral("sBitBtn2"));

@@ -3,6 +3,7 @@
 #include "CaseMapping.h"
 #include "CodePage.h"
 #include "DarkSkin.h"
+#include "DialogSupport.h"
 #include "EditorText.h"
 #include "ElementsOrvo.h"
 #include "ImageView.h"
@@ -13,7 +14,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 
 QStringList IconNames;
 QHash<QString, std::int32_t> IconIndexByName;
@@ -350,12 +350,9 @@ void TIconSel::Timer1Timer()
 
 void TIconSel::keyPressEvent(QKeyEvent* event)
 {
-    // There is no cancel button, so Esc does nothing; the close box and Close cancel.
-    if (event->matches(QKeySequence::Cancel)) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    // There is no cancel button: the close box and Close cancel.
+    if (!SwallowEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void TIconSel::resizeEvent(QResizeEvent* event)
@@ -367,6 +364,5 @@ void TIconSel::resizeEvent(QResizeEvent* event)
 void TIconSel::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - frameGeometry().center() + pos());
+    CentreOnScreen(*this);
 }

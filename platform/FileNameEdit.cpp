@@ -1,5 +1,7 @@
 #include "FileNameEdit.h"
 
+#include "BoundLabel.h"
+
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -73,16 +75,13 @@ void TFileNameEdit::SetBoundLabel(const QString& Caption)
         label_->setBuddy(edit_);
     }
     label_->setText(Caption);
-    label_->adjustSize();
     PlaceBoundLabel();
 }
 
 void TFileNameEdit::PlaceBoundLabel()
 {
-    if (!label_)
-        return;
-    constexpr int Gap = 4;
-    label_->move(x() - Gap - label_->width(), y() + (height() - label_->height()) / 2);
+    if (label_)
+        PlaceFittedBoundLabel(*label_, *this, 4);
 }
 
 void TFileNameEdit::moveEvent(QMoveEvent* event)

@@ -3,6 +3,7 @@
 
 #include "ExportReplace.h"
 #include "QtPrinters.h"
+#include "RadioGroup.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -138,25 +139,6 @@ TEST_F(ExportReplaceDialog, OnlyTheCloseBoxCancelsEscDoesNothing)
     EXPECT_TRUE(openAfterEsc);
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
-}
-
-TEST(ExportReplaceRadioGroup, AnIndexOutsideTheItemsClearsTheChoice)
-{
-    TExportReplaceForm::TRadioGroup group(QStringLiteral("g"), {QStringLiteral("a"), QStringLiteral("b")}, nullptr);
-    EXPECT_EQ(group.ItemIndex(), -1);
-    group.SetItemIndex(1);
-    EXPECT_EQ(group.ItemIndex(), 1);
-    group.SetItemIndex(2);
-    EXPECT_EQ(group.ItemIndex(), -1);
-    group.SetItemIndex(0);
-    EXPECT_EQ(group.ItemIndex(), 0);
-    group.SetItemIndex(-1);
-    EXPECT_EQ(group.ItemIndex(), -1);
-    // Still one choice at a time once chosen again.
-    group.Item(0)->click();
-    group.Item(1)->click();
-    EXPECT_EQ(group.ItemIndex(), 1);
-    EXPECT_FALSE(group.Item(0)->isChecked());
 }
 
 }  // namespace

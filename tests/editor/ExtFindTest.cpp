@@ -4,55 +4,29 @@
 #include "DecimalSpinEdit.h"
 #include "Errors.h"
 #include "ExtFind.h"
-#include "FormatSettings.h"
-#include "MessageBox.h"
-#include "MessageRecorder.h"
+#include "FieldKindDialogTest.h"
 #include "OrvoApplication.h"
 #include "QtPrinters.h"
+#include "RadioGroup.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRadioButton>
 
-#include <gtest/gtest.h>
-
-#include <cmath>
 #include <limits>
-#include <memory>
 
 namespace {
 
 const QString InputDataRussian = QStringLiteral("Укажите данные для поиска");
 
-class ExtFindDialog : public testing::Test {
+class ExtFindDialog : public FieldKindDialogTest<TExtFindForm, &FindKind> {
 protected:
-    void SetUp() override
-    {
-        SetDecimalSeparator(QLatin1Char(','));  // the editor support's start-up setting
-        SetMessageBoxSink(messages.Sink());
-        form = std::make_unique<TExtFindForm>();
-    }
-    void TearDown() override
-    {
-        SetMessageBoxSink({});
-        FindKind = 0;
-    }
-
-    // Shows the dialog for a field kind, as a caller does, without a modal loop.
-    void ShowFor(int kind)
-    {
-        FindKind = static_cast<std::uint8_t>(kind);
-        form->open();
-    }
-
     // Values no accept in these tests stores, to see what an accept leaves alone.
     static void SetSentinels()
     {
@@ -68,20 +42,6 @@ protected:
         EXPECT_EQ(FindFloat, 7.5f);
         EXPECT_EQ(FindText, QStringLiteral("EARLIER"));
     }
-
-    void ExpectStillOpen() const
-    {
-        EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(form->result(), 0);
-    }
-    void ExpectClosedWithOk() const
-    {
-        EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(form->result(), QDialog::Accepted);
-    }
-
-    MessageRecorder messages;
-    std::unique_ptr<TExtFindForm> form;
 };
 
 // A click made of mouse events, so that an error leaving the handler goes through
@@ -305,7 +265,7 @@ TEST_F(ExtFindDialog, OnlyTheInputPairOfTheCurrentKindShows)
 TEST_F(ExtFindDialog, StartsWithAllElementsChosenAndEveryListOnItsFirstItem)
 {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Расширенный поиск по полю..."));
-    EXPECT_EQ(form->FindTypItemIndex(), 1);
+    EXPECT_EQ(form->FindTyp->ItemIndex(), 1);
     for (const QComboBox* combo : {form->DecimalCombo, form->FloatCombo, form->TextCombo})
         EXPECT_EQ(combo->currentIndex(), 0) << combo->objectName().toStdString();
     EXPECT_EQ(form->TextCombo->currentText(), QStringLiteral("содержит"));
@@ -319,16 +279,16 @@ TEST_F(ExtFindDialog, ASecondShowingStartsAsTheFirstLeftIt)
     ShowFor(1);
     form->DecimalEdit->setText(QStringLiteral("42"));
     form->DecimalCombo->setCurrentIndex(2);
-    form->FindTypItems->button(0)->setChecked(true);
+    form->FindTyp->Item(0)->setChecked(true);
     form->sBitBtn13->click();
     ASSERT_EQ(form->result(), QDialog::Accepted);
-    EXPECT_EQ(form->FindTypItemIndex(), 0);
+    EXPECT_EQ(form->FindTyp->ItemIndex(), 0);
 
     ShowFor(1);
 
     EXPECT_EQ(form->DecimalEdit->text(), QStringLiteral("42"));
     EXPECT_EQ(form->DecimalCombo->currentIndex(), 2);
-    EXPECT_EQ(form->FindTypItemIndex(), 0);
+    EXPECT_EQ(form->FindTyp->ItemIndex(), 0);
 }
 
 TEST_F(ExtFindDialog, TypingPutsOnlyDigitsIntoTheWholeNumberEditWhilePastingIsFree)
@@ -382,8 +342,8 @@ TEST_F(ExtFindDialog, TheSecondLanguageGivesTheEnglishTextsAndMessage)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Advanced search in the field..."));
     EXPECT_EQ(form->sBitBtn13->text(), QStringLiteral("Search"));
     EXPECT_EQ(form->FindTyp->title(), QStringLiteral("Search options"));
-    EXPECT_EQ(form->FindTypItems->button(0)->text(), QStringLiteral("Search in the selected elements"));
-    EXPECT_EQ(form->FindTypItems->button(1)->text(), QStringLiteral("Search in all elements"));
+    EXPECT_EQ(form->FindTyp->Item(0)->text(), QStringLiteral("Search in the selected elements"));
+    EXPECT_EQ(form->FindTyp->Item(1)->text(), QStringLiteral("Search in all elements"));
     EXPECT_EQ(form->DecimalComboBoundLabel->text(), QStringLiteral("Whole number"));
     EXPECT_EQ(form->FloatComboBoundLabel->text(), QStringLiteral("Fractional number"));
     EXPECT_EQ(form->TextEditBoundLabel->text(), QStringLiteral("Text"));

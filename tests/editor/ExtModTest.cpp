@@ -4,48 +4,22 @@
 #include "DecimalSpinEdit.h"
 #include "Errors.h"
 #include "ExtMod.h"
-#include "FormatSettings.h"
-#include "MessageBox.h"
-#include "MessageRecorder.h"
+#include "FieldKindDialogTest.h"
 #include "QtPrinters.h"
+#include "RadioGroup.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
 const QString InputDataRussian = QStringLiteral("Укажите данные для модификации");
 
-class ExtModDialog : public testing::Test {
+class ExtModDialog : public FieldKindDialogTest<TExtModForm, &ModKind> {
 protected:
-    void SetUp() override
-    {
-        SetDecimalSeparator(QLatin1Char(','));  // the editor support's start-up setting
-        SetMessageBoxSink(messages.Sink());
-        form = std::make_unique<TExtModForm>();
-    }
-    void TearDown() override
-    {
-        SetMessageBoxSink({});
-        ModKind = 0;
-    }
-
-    // Shows the dialog for a field kind, as a caller does, without a modal loop.
-    void ShowFor(int kind)
-    {
-        ModKind = static_cast<std::uint8_t>(kind);
-        form->open();
-    }
-
     // Values no accept in these tests stores, to see what an accept leaves alone.
     static void SetSentinels()
     {
@@ -64,17 +38,6 @@ protected:
         EXPECT_EQ(ModSuffix, QStringLiteral("earlier suffix"));
     }
 
-    void ExpectStillOpen() const
-    {
-        EXPECT_TRUE(form->isVisible());
-        EXPECT_EQ(form->result(), 0);
-    }
-    void ExpectClosedWithOk() const
-    {
-        EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(form->result(), QDialog::Accepted);
-    }
-
     // The accept's error, or an empty text when it raised none.
     QString ClickForError()
     {
@@ -85,9 +48,6 @@ protected:
         }
         return QString();
     }
-
-    MessageRecorder messages;
-    std::unique_ptr<TExtModForm> form;
 };
 
 TEST_F(ExtModDialog, AWholeNumberFieldTakesADecimalOperandWithTheComma)
@@ -257,11 +217,11 @@ TEST_F(ExtModDialog, WithoutAFieldKindTheButtonClosesWithOkAndStoresNothing)
 
 TEST_F(ExtModDialog, TheCloseBoxCancelsAndTheChoiceOfElementsStaysInTheDialog)
 {
-    EXPECT_EQ(form->ModTypItemIndex(), 0);
+    EXPECT_EQ(form->ModTyp->ItemIndex(), 0);
     SetSentinels();
     ShowFor(1);
     form->Edit1->setText(QStringLiteral("5"));
-    form->ModTypItems->button(1)->setChecked(true);
+    form->ModTyp->Item(1)->setChecked(true);
 
     form->close();
 
@@ -272,7 +232,7 @@ TEST_F(ExtModDialog, TheCloseBoxCancelsAndTheChoiceOfElementsStaysInTheDialog)
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("5"));
     form->sBitBtn13->click();
     ExpectClosedWithOk();
-    EXPECT_EQ(form->ModTypItemIndex(), 1);
+    EXPECT_EQ(form->ModTyp->ItemIndex(), 1);
 }
 
 TEST_F(ExtModDialog, OnlyTheInputPairOfTheCurrentKindShows)
@@ -303,8 +263,8 @@ TEST_F(ExtModDialog, TheSecondLanguageGivesTheEnglishTextsAndMessage)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Extended modification in the field..."));
     EXPECT_EQ(form->sBitBtn13->text(), QStringLiteral("Modify"));
     EXPECT_EQ(form->ModTyp->title(), QStringLiteral("Modification parameters"));
-    EXPECT_EQ(form->ModTypItems->button(0)->text(), QStringLiteral("Modification of the field only in selected elements"));
-    EXPECT_EQ(form->ModTypItems->button(1)->text(), QStringLiteral("Modification of the field in all elements"));
+    EXPECT_EQ(form->ModTyp->Item(0)->text(), QStringLiteral("Modification of the field only in selected elements"));
+    EXPECT_EQ(form->ModTyp->Item(1)->text(), QStringLiteral("Modification of the field in all elements"));
     EXPECT_EQ(form->Combo1BoundLabel->text(), QStringLiteral("Whole number"));
     EXPECT_EQ(form->Combo2BoundLabel->text(), QStringLiteral("Fractional number"));
     EXPECT_EQ(form->Edit3BoundLabel->text(), QStringLiteral("Add to the beginning"));

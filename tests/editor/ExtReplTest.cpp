@@ -3,9 +3,9 @@
 
 #include "ExtRepl.h"
 #include "QtPrinters.h"
+#include "RadioGroup.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
@@ -15,17 +15,17 @@ namespace {
 TEST(ExtReplDialog, TheButtonAlwaysClosesWithOkAndTheCloseBoxWithCancel)
 {
     TExtReplForm form;
-    EXPECT_EQ(form.ModTypItemIndex(), 0);
+    EXPECT_EQ(form.ModTyp->ItemIndex(), 0);
 
     form.open();
-    form.ModTypItems->button(1)->setChecked(true);
+    form.ModTyp->Item(1)->setChecked(true);
     form.sBitBtn13->click();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Accepted);
-    EXPECT_EQ(form.ModTypItemIndex(), 1);
+    EXPECT_EQ(form.ModTyp->ItemIndex(), 1);
 
     form.open();
-    EXPECT_EQ(form.ModTypItemIndex(), 1);  // as the first showing left it
+    EXPECT_EQ(form.ModTyp->ItemIndex(), 1);  // as the first showing left it
     form.close();
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.result(), QDialog::Rejected);

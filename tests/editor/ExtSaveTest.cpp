@@ -11,6 +11,7 @@
 #include "MessageRecorder.h"
 #include "OrvoApplication.h"
 #include "QtPrinters.h"
+#include "RadioGroup.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -129,7 +130,7 @@ TEST_F(ExtSaveTest, StartsWithItsOptionsAndNoLines)
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Сохранить данные в файл..."));
     EXPECT_EQ(form->size(), QSize(441, 244));
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->SaveTypeIndex(), 0);
+    EXPECT_EQ(form->SaveType->ItemIndex(), 0);
     EXPECT_FALSE(form->AddIDCheck->isChecked());
     EXPECT_TRUE(form->NoDoubleCheck->isChecked());
     EXPECT_TRUE(form->NoDoubleCheck->isEnabled());
@@ -221,7 +222,7 @@ TEST_F(ExtSaveTest, SelectedRowsComeInSelectionOrderAndAllRowsInListOrder)
     EXPECT_EQ(form->Format1Example->Lines(), QStringList{QStringLiteral("one")});
 
     form->findChild<QRadioButton*>(QStringLiteral("SaveTypeItem1"))->click();
-    EXPECT_EQ(form->SaveTypeIndex(), 1);
+    EXPECT_EQ(form->SaveType->ItemIndex(), 1);
     EXPECT_EQ(form->Format1Example->Lines(),
               (QStringList{QStringLiteral("zero"), QStringLiteral("one"), QStringLiteral("two")}));
 }

@@ -1,5 +1,7 @@
-// The editor's dialogs are widgets: the tests run inside the program's application
-// object, after the editor support's start-up, as the dialogs do in the program.
+// The main of the widget test programs: the tests run inside the program's own
+// application object (so that its error report is the one under test), after the
+// editor support's start-up and with the program's skin, as the windows do in the
+// program.
 
 #include "DarkSkin.h"
 #include "ElementOffset.h"

@@ -1,0 +1,30 @@
+#include "DialogSupport.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QWidget>
+
+void CentreOnScreen(QWidget& Window)
+{
+    if (const QScreen* screen = Window.screen())
+        Window.move(screen->availableGeometry().center() - Window.frameGeometry().center() + Window.pos());
+}
+
+bool SwallowEscape(QKeyEvent* Event)
+{
+    if (!Event->matches(QKeySequence::Cancel))
+        return false;
+    Event->accept();
+    return true;
+}
+
+QComboBox* MakeDropDownList(QWidget* Parent, const QString& Name, const QStringList& Items, QRect At)
+{
+    auto* combo = new QComboBox(Parent);
+    combo->setObjectName(Name);
+    combo->addItems(Items);
+    combo->setCurrentIndex(0);
+    combo->setGeometry(At);
+    return combo;
+}
