@@ -67,6 +67,24 @@ void StretchDraw(QPainter& canvas, const QRect& target, const QImage& picture)
 
 }  // namespace
 
+QFont RowFont(const QFont& Base, int CellHeight)
+{
+    QFont font = Base;
+    font.setBold(false);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    // Like text written straight onto a device context: no smoothing of the glyph edges.
+    font.setStyleStrategy(QFont::NoAntialias);
+    // A pixel size is the em, smaller than the cell that holds a line of text.
+    for (int pixels = CellHeight; pixels > 1; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetrics(font).height() <= CellHeight)
+            break;
+    }
+    return font;
+}
+
 void FitText(QString& Text, int MaxWidth, const QFontMetrics& Metrics)
 {
     if (Text.isEmpty() || Metrics.horizontalAdvance(Text) <= MaxWidth)
@@ -156,14 +174,7 @@ void DrawElemListItem(TReportListView* ListView, TListItem& Item, const TCustomD
     const int rowHeight = size > 0 ? size : 14;
     if (RowImageListHeight != rowHeight)
         RowImageListHeight = rowHeight;
-    QFont font = ListView->font();
-    font.setPixelSize(size > 0 ? size / 8 + 14 : 14);
-    font.setBold(false);
-    font.setItalic(false);
-    font.setUnderline(false);
-    font.setStrikeOut(false);
-    // Like text written straight onto a device context: no smoothing of the glyph edges.
-    font.setStyleStrategy(QFont::NoAntialias);
+    const QFont font = RowFont(ListView->font(), size > 0 ? size / 8 + 14 : 14);
     canvas.setFont(font);
     const QFontMetrics metrics(font);
 

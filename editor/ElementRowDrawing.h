@@ -7,6 +7,7 @@
 #include "ElementOffset.h"
 #include "ReportListView.h"
 
+#include <QFont>
 #include <QFontMetrics>
 #include <QImage>
 #include <QString>
@@ -16,6 +17,10 @@
 void DrawElemListItem(TReportListView* ListView, TListItem& Item, const TCustomDrawState& State, bool& DefaultDraw,
                       std::int32_t Mode, const ChangeItemList& Marks, const QString& IconPath1,
                       const QString& IconPath2, const QString& IconPath3, const QString& IconPath4);
+
+// The row font: Base, plain, its character cells CellHeight pixels high (the largest
+// size whose cells fit), without smoothing of the glyph edges.
+QFont RowFont(const QFont& Base, int CellHeight);
 
 // Shortens Text so that it fits MaxWidth: the longest proper prefix that fits with
 // "..." after it, or "..." when none does. An empty text stays empty.

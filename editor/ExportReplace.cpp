@@ -76,12 +76,8 @@ TExportReplaceForm::TExportReplaceForm(QWidget* Parent)
     newidLabel->setBuddy(newid);
     PlaceFittedBoundLabel(*newidLabel, *newid, 4);
 
-    sBitBtn13 = new QPushButton(QStringLiteral("Начать экспорт / замену"), this);
-    sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
-    sBitBtn13->setGeometry(4, 159, 485, 41);
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Начать экспорт / замену"), QRect(4, 159, 485, 41), style()->standardIcon(QStyle::SP_ArrowForward), 32);
     sBitBtn13->setFont(LargerSkinFont());
-    sBitBtn13->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    sBitBtn13->setIconSize(QSize(32, 32));
     // The button's modal result is OK: no handler of its own.
     connect(sBitBtn13, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -126,11 +126,7 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     FindTyp->PlaceItems([](int index) { return QRect(8, 15 + 16 * index, 220, 16); });
     FindTyp->SetItemIndex(1);
 
-    sBitBtn13 = new QPushButton(QStringLiteral("Искать"), this);
-    sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
-    sBitBtn13->setGeometry(4, 82, 232, 41);
-    sBitBtn13->setIcon(SearchGlyph());
-    sBitBtn13->setIconSize(QSize(32, 32));
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Искать"), QRect(4, 82, 232, 41), SearchGlyph(), 32);
     connect(sBitBtn13, &QPushButton::clicked, this, &TExtFindForm::sBitBtn13Click);
 
     siLang.AddRow(QString(), {windowTitle(), QStringLiteral("Advanced search in the field...")});

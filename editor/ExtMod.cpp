@@ -135,11 +135,7 @@ TExtModForm::TExtModForm(QWidget* Parent)
     ModTyp->SetItemFont(itemFont);
     ModTyp->SetItemIndex(0);
 
-    sBitBtn13 = new QPushButton(QStringLiteral("Модифицировать"), this);
-    sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
-    sBitBtn13->setGeometry(scaled(8, 58, 528, 41));
-    sBitBtn13->setIcon(ModifyGlyph());
-    sBitBtn13->setIconSize(QSize(scaled(32), scaled(32)));
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Модифицировать"), scaled(8, 58, 528, 41), ModifyGlyph(), scaled(32));
     connect(sBitBtn13, &QPushButton::clicked, this, &TExtModForm::sBitBtn13Click);
 
     siLang.AddRow(QString(), {windowTitle(), QStringLiteral("Extended modification in the field...")});

@@ -69,11 +69,7 @@ TExtReplForm::TExtReplForm(QWidget* Parent)
     sLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     sLabel1->setWordWrap(true);
 
-    sBitBtn13 = new QPushButton(QStringLiteral("Модифицировать"), this);
-    sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
-    sBitBtn13->setGeometry(1, 86, 363, 41);
-    sBitBtn13->setIcon(ReplaceGlyph());
-    sBitBtn13->setIconSize(QSize(32, 32));
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Модифицировать"), QRect(1, 86, 363, 41), ReplaceGlyph(), 32);
     connect(sBitBtn13, &QPushButton::clicked, this, &TExtReplForm::sBitBtn13Click);
 }
 

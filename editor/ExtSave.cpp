@@ -11,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QCollator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -233,12 +234,7 @@ TExtSaveForm::TExtSaveForm(QWidget* Parent)
     FormatSel2 = MakeFormatSel(this, "FormatSel2", 120, false);
     FormatSel3 = MakeFormatSel(this, "FormatSel3", 167, false);
 
-    sBitBtn13 = new QPushButton(QStringLiteral("Записать в файл"), this);
-    sBitBtn13->setObjectName(QStringLiteral("sBitBtn13"));
-    sBitBtn13->setGeometry(126, 198, 201, 41);
-    sBitBtn13->setIcon(WriteGlyph());
-    sBitBtn13->setIconSize(QSize(32, 32));
-    sBitBtn13->setAutoDefault(false);
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Записать в файл"), QRect(126, 198, 201, 41), WriteGlyph(), 32);
 
     NoDoubleCheck = MakeCheck(this, "NoDoubleCheck", QStringLiteral("Без дубликатов и пустых"), 30, 156, true);
 
@@ -326,6 +322,13 @@ void TExtSaveForm::sBitBtn13Click()
     file.Close();
     ShowMessage(QStringLiteral("Данные записаны в файл ") + path);
     reject();
+}
+
+void TExtSaveForm::keyPressEvent(QKeyEvent* event)
+{
+    // No cancel button: only writing or the close box ends the dialog.
+    if (!SwallowEscape(event))
+        QDialog::keyPressEvent(event);
 }
 
 void TExtSaveForm::showEvent(QShowEvent* event)

@@ -88,6 +88,7 @@ public:
     QString ExportFileName() const;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

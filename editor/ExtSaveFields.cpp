@@ -28,7 +28,8 @@ QString WideText(const std::uint8_t* Field, int Units)
 
 QString GbkText(const std::uint8_t* Field, int Bytes)
 {
-    // No round trip through a system ANSI code page: this platform has none.
+    // No round trip through the system ANSI code page: that is GBK itself here, so it
+    // would change nothing.
     return AnsiToWideCodePage(QByteArray(reinterpret_cast<const char*>(Field), Bytes), GbkCodePage);
 }
 

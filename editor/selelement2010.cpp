@@ -72,6 +72,10 @@ TSelElem::TSelElem(QWidget* Parent)
 
     sEdit1->setObjectName(QStringLiteral("sEdit1"));
     sEdit1->setGeometry(56, 538, 317, 24);
+    // A size larger than the window's own font.
+    QFont editFont = SkinFont();
+    editFont.setPixelSize(editFont.pixelSize() + 2);
+    sEdit1->setFont(editFont);
     QPalette editPalette = sEdit1->palette();
     editPalette.setColor(QPalette::Text, QColor(0xD5, 0xD5, 0xD5));
     sEdit1->setPalette(editPalette);
@@ -111,6 +115,10 @@ TSelElem::TSelElem(QWidget* Parent)
                           "toolTip");
     siLang_SelElem.AddRow(QStringLiteral("sEdit1Label"), {QStringLiteral("Поиск"), QStringLiteral("Find"),
                                                           QStringLiteral("Pesquisar"), QString(), QString()});
+    siLang_SelElem.AddRow({QStringLiteral("ID"), QString(), QString(), QString(), QString()},
+                          [this](const QString& caption) { lvts->SetColumnCaption(0, caption); }, QStringLiteral("ID"));
+    siLang_SelElem.AddRow({QStringLiteral("Name"), QStringLiteral("Name"), QStringLiteral("Nome"), QString(), QString()},
+                          [this](const QString& caption) { lvts->SetColumnCaption(1, caption); }, QStringLiteral("Name"));
     siLang_SelElem.SetActiveLanguage(1);
 }
 

@@ -1,6 +1,8 @@
 #include "DialogSupport.h"
 
 #include <QComboBox>
+#include <QIcon>
+#include <QPushButton>
 #include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
@@ -27,4 +29,16 @@ QComboBox* MakeDropDownList(QWidget* Parent, const QString& Name, const QStringL
     combo->setCurrentIndex(0);
     combo->setGeometry(At);
     return combo;
+}
+
+QPushButton* MakeGlyphButton(QWidget* Parent, const QString& Name, const QString& Caption, QRect At,
+                             const QIcon& Glyph, int GlyphSize)
+{
+    auto* button = new QPushButton(Caption, Parent);
+    button->setObjectName(Name);
+    button->setGeometry(At);
+    button->setIcon(Glyph);
+    button->setIconSize(QSize(GlyphSize, GlyphSize));
+    button->setAutoDefault(false);
+    return button;
 }

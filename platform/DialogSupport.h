@@ -5,6 +5,8 @@
 #include <QStringList>
 
 class QComboBox;
+class QIcon;
+class QPushButton;
 class QKeyEvent;
 class QWidget;
 
@@ -18,3 +20,8 @@ bool SwallowEscape(QKeyEvent* Event);
 
 // A drop-down list (no typing) of Items with the first one chosen.
 QComboBox* MakeDropDownList(QWidget* Parent, const QString& Name, const QStringList& Items, QRect At);
+
+// A button with a picture. Enter does not press it: like the dialogs' other buttons it
+// is no default button, so Enter in an edit does not end the dialog.
+QPushButton* MakeGlyphButton(QWidget* Parent, const QString& Name, const QString& Caption, QRect At,
+                             const QIcon& Glyph, int GlyphSize);

@@ -149,23 +149,48 @@ double StrToFloat(const QString& Text)
 
 QString FormatDecimal(double Value, int MinDecimals, int MaxDecimals)
 {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, "%.*f", MaxDecimals, Value);
-    QString text = QString::fromLatin1(buffer);
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point >= 0) {
-        qsizetype end = text.size();
-        while (end > point + 1 + MinDecimals && text[end - 1] == QLatin1Char('0'))
-            --end;
-        if (end == point + 1)
-            end = point;  // no decimals wanted and none left
-        text.truncate(end);
-        if (end > point)
-            text[point] = DecimalSeparator();
+    if (!std::isfinite(Value))
+        return QString::fromLatin1(std::isnan(Value) ? "nan" : Value > 0 ? "inf" : "-inf");
+    // The exact decimal expansion of the magnitude (every double's ends within 1074
+    // places), rounded half away from zero at the last wanted place.
+    constexpr int ExactPlaces = 1100;
+    const double magnitude = std::fabs(Value);
+    const int length = std::snprintf(nullptr, 0, "%.*f", ExactPlaces, magnitude);
+    std::string digits(static_cast<std::size_t>(length) + 1, '\0');
+    std::snprintf(digits.data(), digits.size(), "%.*f", ExactPlaces, magnitude);
+    const std::size_t point = digits.find('.');
+    const std::size_t firstDropped = point + 1 + static_cast<std::size_t>(MaxDecimals);
+    std::string kept = digits.substr(0, MaxDecimals > 0 ? firstDropped : point);
+    if (digits[firstDropped] >= '5') {
+        std::size_t at = kept.size();
+        while (at > 0) {
+            --at;
+            if (kept[at] == '.')
+                continue;
+            if (kept[at] != '9') {
+                ++kept[at];
+                break;
+            }
+            kept[at] = '0';
+            if (at == 0)
+                kept.insert(kept.begin(), '1');
+        }
     }
-    const bool zero = std::all_of(text.begin() + 1, text.end(),
-                                  [](QChar unit) { return unit == QLatin1Char('0') || unit == DecimalSeparator(); });
-    if (text.startsWith(QLatin1Char('-')) && zero)
-        text.remove(0, 1);  // a value that rounds to zero has no sign
+    // Trailing zeros go, down to the decimals wanted.
+    const std::size_t keptPoint = kept.find('.');
+    if (keptPoint != std::string::npos) {
+        std::size_t end = kept.size();
+        while (end > keptPoint + 1 + static_cast<std::size_t>(MinDecimals) && kept[end - 1] == '0')
+            --end;
+        if (end == keptPoint + 1)
+            end = keptPoint;
+        kept.resize(end);
+    }
+    QString text = QString::fromLatin1(kept);
+    text.replace(QLatin1Char('.'), DecimalSeparator());
+    // A value that rounds to zero has no sign.
+    const bool zero = std::all_of(kept.begin(), kept.end(), [](char c) { return c == '0' || c == '.'; });
+    if (Value < 0 && !zero)
+        text.prepend(QLatin1Char('-'));
     return text;
 }

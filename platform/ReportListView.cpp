@@ -132,8 +132,13 @@ void TReportListView::SetItemIndex(int Index)
 
 void TReportListView::MakeVisible(int Index)
 {
-    if (Index >= 0 && Index < itemCount_)
-        scrollTo(model_->index(Index, 0), QAbstractItemView::EnsureVisible);
+    if (Index < 0 || Index >= itemCount_)
+        return;
+    const QModelIndex row = model_->index(Index, 0);
+    // A row that shows at least in part stays where it is.
+    if (visualRect(row).intersects(viewport()->rect()))
+        return;
+    scrollTo(row, QAbstractItemView::EnsureVisible);
 }
 
 void TReportListView::SetSmallImages(const int* Height)

@@ -26,7 +26,12 @@ void TTranslation::SetText(const QString& control, const char* property, const Q
 
 void TTranslation::AddRow(const QString& ControlName, QStringList Texts, const char* Property)
 {
-    rows_.push_back({ControlName, Property, std::move(Texts), CurrentText(ControlName, Property)});
+    rows_.push_back({ControlName, Property, nullptr, std::move(Texts), CurrentText(ControlName, Property)});
+}
+
+void TTranslation::AddRow(QStringList Texts, std::function<void(const QString&)> Apply, QString Design)
+{
+    rows_.push_back({QString(), nullptr, std::move(Apply), std::move(Texts), std::move(Design)});
 }
 
 void TTranslation::SetActiveLanguage(int Language)
@@ -35,6 +40,10 @@ void TTranslation::SetActiveLanguage(int Language)
     for (const Row& row : rows_) {
         const qsizetype index = Language - 1;
         const bool hasText = index >= 0 && index < row.texts.size() && !row.texts[index].isEmpty();
-        SetText(row.control, row.property, hasText ? row.texts[index] : row.design);
+        const QString& text = hasText ? row.texts[index] : row.design;
+        if (row.apply)
+            row.apply(text);
+        else
+            SetText(row.control, row.property, text);
     }
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <vector>
 
 class QWidget;
@@ -19,6 +20,10 @@ public:
     // the control's text to translate: its "text" by default, or e.g. its "toolTip".
     void AddRow(const QString& ControlName, QStringList Texts, const char* Property = "text");
 
+    // A text that no widget property holds, such as a column caption: Apply puts it in
+    // place, Design is the text it has before any switch.
+    void AddRow(QStringList Texts, std::function<void(const QString&)> Apply, QString Design);
+
     const QStringList& Languages() const { return languages_; }
     int ActiveLanguage() const { return active_; }
     // Applies the texts of that language; a number outside the list shows the design texts.
@@ -28,6 +33,7 @@ private:
     struct Row {
         QString control;
         const char* property;
+        std::function<void(const QString&)> apply;  // set for rows that no property holds
         QStringList texts;
         QString design;  // the text as the window had it before any switch
     };

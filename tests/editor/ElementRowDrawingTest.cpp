@@ -67,6 +67,19 @@ TEST(ElementRowCell, FitTextKeepsTheLongestPrefixThatFitsWithDots)
     }
 }
 
+TEST(ElementRowCell, RowFontCellsAreAsHighAsAsked)
+{
+    const QFont base(QStringLiteral("DejaVu Sans"));
+    for (const int cell : {14, 16, 17, 18}) {
+        const QFont font = RowFont(base, cell);
+        EXPECT_LE(QFontMetrics(font).height(), cell) << cell;
+        QFont larger = font;
+        larger.setPixelSize(font.pixelSize() + 1);
+        EXPECT_GT(QFontMetrics(larger).height(), cell) << cell;
+        EXPECT_FALSE(font.bold());
+    }
+}
+
 TEST(ElementRowIcons, BoxFilterTruncatesTheMean)
 {
     const std::pair<std::array<int, 4>, int> cases[] = {
@@ -125,11 +138,9 @@ protected:
     QRgb At(int x, int y) const { return picture.pixel(x, y) & 0xFFFFFF; }
     // Where the first ink of a text written at x lies: glyphs may start after their
     // origin, so the offset is measured by writing the text once on its own.
-    int InkStart(int x, QChar first, int pixelSize) const
+    int InkStart(int x, QChar first, int cellHeight) const
     {
-        QFont font = view.font();
-        font.setPixelSize(pixelSize);
-        font.setStyleStrategy(QFont::NoAntialias);
+        const QFont font = RowFont(view.font(), cellHeight);
         QImage scratch(40, 40, QImage::Format_RGB32);
         scratch.fill(Qt::black);
         {

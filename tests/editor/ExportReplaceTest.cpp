@@ -127,16 +127,22 @@ TEST_F(ExportReplaceDialog, TheCallerReadsTheUsersChoicesAsTheyStandAfterOk)
     EXPECT_TRUE(keptState);
 }
 
-TEST_F(ExportReplaceDialog, OnlyTheCloseBoxCancelsEscDoesNothing)
+TEST_F(ExportReplaceDialog, OnlyTheCloseBoxCancelsEscAndEnterDoNothing)
 {
     bool openAfterEsc = false;
+    bool openAfterEnter = false;
     const int result = Show([&] {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-        QApplication::sendEvent(form.newid, &press);
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(form.newid, &escape);
         openAfterEsc = form.isVisible();
+        // Enter in the ID field must not start the export.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(form.newid, &enter);
+        openAfterEnter = form.isVisible();
         form.close();
     });
     EXPECT_TRUE(openAfterEsc);
+    EXPECT_TRUE(openAfterEnter);
     EXPECT_EQ(result, QDialog::Rejected);
     EXPECT_FALSE(form.isVisible());
 }

@@ -103,6 +103,8 @@ TEST_F(IconSelTest, WithoutAnAtlasClicksFindsAndFrameDoNothingButTheTimerStillSc
     picker->Edit1->setText(QStringLiteral("before"));
     picker->Edit2->setText(QStringLiteral("before"));
     const QImage plain = picker->im->BackBuffer();
+    // With no atlas, no frame is drawn around the remembered cell.
+    ASSERT_EQ(plain.pixelColor(3 * 128, 2 * 100 + 50), CellColour(23));
 
     picker->imMouseDown(Qt::LeftButton, Qt::NoModifier, 75, 40);
     picker->edit4->setText(QStringLiteral("item_5.dds"));

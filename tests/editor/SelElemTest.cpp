@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
 
@@ -123,11 +124,57 @@ TEST_F(SelElemTest, SearchGoesOnAfterEachHitAndStartsOverOnAKeyRelease)
     EXPECT_EQ(FindStart, 0);
 }
 
+TEST_F(SelElemTest, AHitScrollsOnlyAsFarAsNeeded)
+{
+    std::vector<TElemList> rows;
+    for (std::uint32_t i = 0; i < 200; ++i)
+        rows.push_back(Row(i, i == 150 ? QStringLiteral("needle") : QStringLiteral("hay %1").arg(i)));
+    Show(rows);
+    dialog->resize(406, 607);
+    dialog->lvts->doItemsLayout();
+    QScrollBar* scroll = dialog->lvts->verticalScrollBar();
+    const auto rowAt = [this](int index) { return dialog->lvts->visualRect(dialog->lvts->model()->index(index, 0)); };
+
+    // A hit far below scrolls it into view.
+    Type("needle");
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 150);
+    EXPECT_TRUE(rowAt(150).intersects(dialog->lvts->viewport()->rect()));
+
+    // A hit on a row that already shows in part leaves the view where it is.
+    scroll->setValue(0);
+    int partly = 0;
+    while (rowAt(partly + 1).top() < dialog->lvts->viewport()->height())
+        ++partly;
+    ASSERT_GT(rowAt(partly).bottom(), dialog->lvts->viewport()->height() - 1) << "the last row shows only in part";
+    rows[partly] = Row(partly, "other needle");
+    Show(rows);
+    scroll->setValue(0);
+    Type("other");
+    EXPECT_EQ(dialog->lvts->ItemIndex(), partly);
+    EXPECT_EQ(scroll->value(), 0);
+}
+
 TEST_F(SelElemTest, SpacesAreSearchedLikeAnyText)
 {
     Show({Row(1, "a b"), Row(2, "a   b")});
     Type("   ");
     EXPECT_EQ(dialog->lvts->ItemIndex(), 1);
+}
+
+TEST_F(SelElemTest, ShownInTheFirstLanguageWithTheOthersAtHand)
+{
+    const auto header = [this](int column) {
+        return dialog->lvts->model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    };
+    EXPECT_EQ(dialog->windowTitle(), "SelElem");
+    EXPECT_EQ(dialog->sBitBtn1->text(), QStringLiteral("Ок"));
+    EXPECT_EQ(header(1), "Name");
+    dialog->siLang_SelElem.SetActiveLanguage(3);
+    EXPECT_EQ(dialog->windowTitle(), "Selecionar elemento");
+    EXPECT_EQ(dialog->sBitBtn23->text(), "Cancelar");
+    EXPECT_EQ(dialog->sBitBtn2->toolTip(), QStringLiteral("Encontre o próximo"));
+    EXPECT_EQ(header(0), "ID") << "no text of its own: the design text stays";
+    EXPECT_EQ(header(1), "Nome");
 }
 
 TEST_F(SelElemTest, FillListAndSelectId)

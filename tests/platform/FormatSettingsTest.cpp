@@ -70,6 +70,9 @@ TEST_F(FormatSettings, FormatsWithTheSeparatorAndBoundedDecimals)
     const Case cases[] = {
         {2.0, 1, 6, "2,0"},     {0.5, 1, 6, "0,5"},         {1.0 / 3, 1, 6, "0,333333"}, {-1.25, 1, 6, "-1,25"},
         {2.0 / 3, 1, 6, "0,666667"}, {0.0, 6, 6, "0,000000"}, {-0.0000001, 1, 6, "0,0"},   {1234567.5, 1, 6, "1234567,5"},
+        // Exact ties round away from zero.
+        {0.0078125, 1, 6, "0,007813"}, {-0.0234375, 1, 6, "-0,023438"}, {0.1015625, 1, 6, "0,101563"},
+        {9.9999996, 1, 6, "10,0"},     {2.5, 0, 0, "3"},                 {-0.5, 0, 0, "-1"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatDecimal(c.value, c.minDecimals, c.maxDecimals), QString::fromLatin1(c.text)) << c.value;
