@@ -51,18 +51,49 @@ TColor QualityColor(std::int32_t Id)
     return HexToColor(QString::fromLatin1(QualityColors[static_cast<std::size_t>(code - 1)]));
 }
 
+namespace {
+
+// Code pages that take no conversion flags: a conversion with flags fails there.
+bool RefusesConversionFlags(std::uint16_t codePage)
+{
+    return codePage == 42 || (codePage >= 50220 && codePage <= 50229) || codePage == 52936 || codePage == 54936 ||
+           (codePage >= 57002 && codePage <= 57011) || codePage == 65000 || codePage == 65001;
+}
+
+bool IsNonSpacingMark(QChar unit)
+{
+    return unit.category() == QChar::Mark_NonSpacing;
+}
+
+// Each character followed by non-spacing marks is composed with them where a composed
+// form exists; every other character stays as it is.
+QString ComposeCombiningSequences(const QString& text)
+{
+    QString composed;
+    composed.reserve(text.size());
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype end = at + 1;
+        while (end < text.size() && IsNonSpacingMark(text[end]))
+            ++end;
+        const QString run = text.mid(at, end - at);
+        composed += end - at > 1 ? run.normalized(QString::NormalizationForm_C) : run;
+        at = end;
+    }
+    return composed;
+}
+
+}  // namespace
+
 QByteArray WideToAnsiCodePage(const QString& Text, std::uint16_t CodePage)
 {
     const QString cut = CutAtNul(Text);
-    if (cut.isEmpty())
+    if (cut.isEmpty() || RefusesConversionFlags(CodePage))
         return {};
-    // Combining sequences are composed first; marks left over that the code page
-    // cannot hold are dropped rather than replaced.
-    QString composed = cut.normalized(QString::NormalizationForm_C);
+    // Marks left over after composing that the code page cannot hold are dropped
+    // rather than replaced.
     QString kept;
-    kept.reserve(composed.size());
-    for (const QChar unit : composed) {
-        if (unit.category() == QChar::Mark_NonSpacing && EncodeCodePage(QString(unit), CodePage) == "?")
+    for (const QChar unit : ComposeCombiningSequences(cut)) {
+        if (IsNonSpacingMark(unit) && EncodeCodePage(QString(unit), CodePage) == "?")
             continue;
         kept += unit;
     }

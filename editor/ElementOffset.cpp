@@ -7,8 +7,10 @@
 std::int32_t LangIndex = 2;
 std::uint8_t IconSizeMode = 1;
 bool SmoothIcons = true;
-QString WarnIdText;
-QString NoLinksText;
+// Until the start-up loads the active language, the first language's texts.
+QString WarnIdText = QStringLiteral("<font color=\"#ff0000\"><b>Обратите внимание!</b></font><br>ID <b>%d</b> уже "
+                                    "используется в следующих итемах:<br><br>%s");
+QString NoLinksText = QStringLiteral("<font color=\"#909090\">Связи не обнаружены...</font>");
 QStringList ClassNames;
 QStringList EmoteTexts;
 QImage IconBitmap1, IconBitmap2, IconBitmap3, IconBitmap4;

@@ -1,3 +1,4 @@
+#include "CodePage.h"
 #include "EditorText.h"
 #include "ElementOffset.h"
 #include "Errors.h"
@@ -66,6 +67,15 @@ TEST(EditorText, WideToAnsiCodePage)
     EXPECT_EQ(WideToAnsiCodePage(QStringLiteral("e\u0301"), 1252), QByteArray("\xE9"));
     EXPECT_EQ(WideToAnsiCodePage(QStringLiteral("ก"), 936), QByteArray("?"));
     EXPECT_EQ(WideToAnsiCodePage("abc", 4242), QByteArray());
+    // Only combining sequences are composed: a compatibility ideograph standing alone
+    // keeps its own code.
+    EXPECT_EQ(WideToAnsiCodePage(QStringLiteral("\uF92C"), 936), EncodeCodePage(QStringLiteral("\uF92C"), 936));
+    EXPECT_NE(WideToAnsiCodePage(QStringLiteral("\uF92C"), 936), EncodeCodePage(QStringLiteral("\u90CE"), 936));
+    // A mark that cannot be composed or held is dropped.
+    EXPECT_EQ(WideToAnsiCodePage(QStringLiteral("x\u0301"), 1252), QByteArray("x"));
+    // Code pages that refuse conversion flags give nothing.
+    for (const int codePage : {65001, 54936, 50220})
+        EXPECT_EQ(WideToAnsiCodePage("abc", static_cast<std::uint16_t>(codePage)), QByteArray()) << codePage;
 }
 
 }  // namespace
