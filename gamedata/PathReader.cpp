@@ -23,11 +23,12 @@ void ReadPathData(const QString& FileName, OrvoPathData& Table)
     if (count * SmallestEntrySize > file.Remaining())
         file.FailEndsEarly(count * SmallestEntrySize, QStringLiteral("the %1 entries (at least 8 bytes each)").arg(count));
 
-    Table.objects.assign(static_cast<std::size_t>(count), OrvoPathObject{});
-    Table.data.reserve(count);
+    // Entries in memory are larger than on disk: the table grows with the entries read,
+    // so a count the rest of the file contradicts costs nothing before it is refused.
+    Table.objects.clear();
     for (std::int32_t index = 0; index < count; ++index) {
         const auto entry = [index] { return QStringLiteral("entry %1").arg(index + 1); };
-        OrvoPathObject& object = Table.objects[static_cast<std::size_t>(index)];
+        OrvoPathObject& object = Table.objects.emplace_back();
         object.id = file.TakeInt32(entry);
         const std::int32_t length = file.TakeInt32(entry);
         if (length < 0)

@@ -72,6 +72,26 @@ TEST_F(Generation, WritesOneLinePerNewIdOfAnAcceptedList)
                                           "\r\n-1 - Max again (7 list)" + "\r\n0 - zero again (226 list)"});
 }
 
+TEST_F(Generation, EachCharacterThatNeedsCleaningIsCleanedInTheFile)
+{
+    // One special character per name, so that no name is cleaned for another's sake.
+    const std::pair<const char*, const char*> names[] = {
+        {"a\"b", "a&quot;b"}, {"a&b", "a&amp;b"}, {"a<b", "a&lt;b"}, {"a>b", "a&gt;b"},
+        {"a^b", "a<font color=#b></font>"}, {"a|b", "a!b"}, {"a\nb", "a b"}, {"a\r\nb", "a b"},
+        {"a\rb", "a\rb"}, {" \tplain\x01", "plain"},
+    };
+    List list;
+    QByteArray expected;
+    std::uint32_t id = 0;
+    for (const auto& [stored, cleaned] : names) {
+        list.items.push_back(Item{++id, QString::fromUtf8(stored)});
+        expected += QByteArray::number(id) + "|" + cleaned + "||4\r\n";
+    }
+    WriteElements({{4, list}});
+    Run();
+    EXPECT_EQ(Output(), expected);
+}
+
 TEST_F(Generation, NoAcceptedElementGivesAnEmptyFile)
 {
     WriteElements({{1, List{{Item{1, "a"}}}}, {230, List{{Item{1, "b"}}}}});

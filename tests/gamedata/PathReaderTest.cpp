@@ -87,6 +87,9 @@ TEST_F(PathReader, CountsAndLengthsTheFileCannotHoldAreRefused)
     const Case cases[] = {
         {"count", fixture::PathFile(0, {{1, "x"}}, 0x7FFFFFFF), "the 2147483647 entries"},
         {"length", fixture::PathFile(0, {PathEntry{1, "x", 0x7FFFFFF0}}), "entry 1"},
+        // A count the file could hold, whose first entry then claims more than is left.
+        {"count before a long entry", fixture::PathFile(0, {PathEntry{1, "x", 0x7FFFFFF0}}, 1000) + QByteArray(8000, '\0'),
+         "entry 1"},
         {"cut in the header", whole.left(5), "the file header"},
         {"cut in an entry", whole.left(whole.size() - 1), "entry 2"},
     };
