@@ -64,6 +64,63 @@ bool IsAscii(const char* bytes, qsizetype length)
     return true;
 }
 
+// Windows' code page 936 maps GBK's user-defined areas to the Private Use Area, and the
+// byte 0xFF to U+F8F5; iconv's table leaves them out. Each area is a grid of lead
+// and trail bytes laid out row by row from its first code.
+struct UserDefinedArea {
+    unsigned char firstLead, lastLead;
+    unsigned char firstTrail, lastTrail;  // trail 0x7F is never used
+    char16_t first;
+};
+constexpr UserDefinedArea Gbk936UserDefinedAreas[] = {
+    {0xAA, 0xAF, 0xA1, 0xFE, 0xE000},
+    {0xF8, 0xFE, 0xA1, 0xFE, 0xE234},
+    {0xA1, 0xA7, 0x40, 0xA0, 0xE4C6},
+};
+constexpr char16_t Gbk936ByteFF = 0xF8F5;
+
+int TrailsPerRow(const UserDefinedArea& area)
+{
+    const int trails = area.lastTrail - area.firstTrail + 1;
+    return area.firstTrail <= 0x7F && area.lastTrail >= 0x7F ? trails - 1 : trails;
+}
+
+int TrailIndex(const UserDefinedArea& area, unsigned char trail)
+{
+    return trail - area.firstTrail - (area.firstTrail <= 0x7F && trail > 0x7F ? 1 : 0);
+}
+
+// The character of a two-byte code of code page 936 that iconv does not know; 0 for none.
+char16_t Gbk936UserDefined(unsigned char lead, unsigned char trail)
+{
+    for (const UserDefinedArea& area : Gbk936UserDefinedAreas) {
+        if (lead < area.firstLead || lead > area.lastLead || trail < area.firstTrail || trail > area.lastTrail ||
+            trail == 0x7F)
+            continue;
+        return static_cast<char16_t>(area.first + (lead - area.firstLead) * TrailsPerRow(area) + TrailIndex(area, trail));
+    }
+    return 0;
+}
+
+// The two bytes of a Private Use Area character in code page 936; false for none.
+bool Gbk936UserDefinedBytes(char16_t unit, unsigned char& lead, unsigned char& trail)
+{
+    for (const UserDefinedArea& area : Gbk936UserDefinedAreas) {
+        const int perRow = TrailsPerRow(area);
+        const int rows = area.lastLead - area.firstLead + 1;
+        if (unit < area.first || unit >= area.first + perRow * rows)
+            continue;
+        const int offset = unit - area.first;
+        lead = static_cast<unsigned char>(area.firstLead + offset / perRow);
+        int index = offset % perRow;
+        if (area.firstTrail + index >= 0x7F && area.firstTrail <= 0x7F)
+            ++index;
+        trail = static_cast<unsigned char>(area.firstTrail + index);
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool IsCodePageAvailable(unsigned codePage)
@@ -92,13 +149,24 @@ QString DecodeCodePage(const char* bytes, qsizetype length, unsigned codePage)
             break;
         if (errno != EILSEQ && errno != EINVAL)
             break;
-        // An unmappable or cut-off sequence: one replacement character for its first byte.
-        const char16_t replacement = u'\uFFFD';
-        std::memcpy(out, &replacement, 2);
+        // An unmappable or cut-off sequence: one replacement character for its first
+        // byte, unless code page 936 has a character that iconv lacks.
+        char16_t unit = u'\uFFFD';
+        std::size_t used = 1;
+        const auto lead = static_cast<unsigned char>(in[0]);
+        if (codePage == 936 && lead == 0xFF) {
+            unit = Gbk936ByteFF;
+        } else if (codePage == 936 && inLeft >= 2) {
+            if (const char16_t defined = Gbk936UserDefined(lead, static_cast<unsigned char>(in[1]))) {
+                unit = defined;
+                used = 2;
+            }
+        }
+        std::memcpy(out, &unit, 2);
         out += 2;
         outLeft -= 2;
-        ++in;
-        --inLeft;
+        in += used;
+        inLeft -= used;
         iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
     result.truncate((reinterpret_cast<QChar*>(out) - result.data()));
@@ -124,9 +192,24 @@ QByteArray EncodeCodePage(const QString& text, unsigned codePage)
             break;
         if (errno != EILSEQ && errno != EINVAL)
             break;
-        // One "?" for the character that cannot be held: a whole surrogate pair, or one unit.
         char16_t unit;
         std::memcpy(&unit, in, 2);
+        unsigned char lead = 0, trail = 0;
+        if (codePage == 936 && (unit == Gbk936ByteFF || Gbk936UserDefinedBytes(unit, lead, trail))) {
+            if (unit == Gbk936ByteFF) {
+                *out++ = static_cast<char>(0xFF);
+                --outLeft;
+            } else {
+                *out++ = static_cast<char>(lead);
+                *out++ = static_cast<char>(trail);
+                outLeft -= 2;
+            }
+            in += 2;
+            inLeft -= 2;
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+            continue;
+        }
+        // One "?" for the character that cannot be held: a whole surrogate pair, or one unit.
         size_t skip = 2;
         if (QChar::isHighSurrogate(unit) && inLeft >= 4) {
             char16_t next;

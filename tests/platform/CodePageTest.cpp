@@ -24,12 +24,28 @@ TEST(CodePage, DecodesGbkAsWindowsDoes)
         {"two-byte characters give one unit each", "\xD6\xD0\xCE\xC4", QStringLiteral("中文")},
         {"0x80 is the euro sign", "\x80", QStringLiteral("€")},
         {"mixed text", "a\xD6\xD0-b", QStringLiteral("a中-b")},
-        {"a byte no table maps", "a\xFF" "b", QStringLiteral("a\uFFFDb")},
+        {"a code no table maps", "a\x81\x7F" "b", QStringLiteral("a\uFFFD\x7F" "b")},
+        {"0xFF as Windows has it", "a\xFF" "b", QStringLiteral("a\uF8F5b")},
         {"a lead byte cut off at the end", "ab\xD6", QStringLiteral("ab\uFFFD")},
         {"a zero byte is converted like any other", QByteArray("a\0b", 3), QStringLiteral("a") + QChar(0) + "b"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Decode(c.bytes), c.expected) << c.what;
+}
+
+TEST(CodePage, GbkUserDefinedAreasAreThePrivateUseArea)
+{
+    const std::pair<QByteArray, char16_t> corners[] = {
+        {"\xAA\xA1", 0xE000}, {"\xAF\xFE", 0xE233}, {"\xF8\xA1", 0xE234}, {"\xFE\xFE", 0xE4C5},
+        {"\xA1\x40", 0xE4C6}, {"\xA1\x7E", 0xE504}, {"\xA1\x80", 0xE505}, {"\xA7\xA0", 0xE765},
+    };
+    for (const auto& [bytes, unit] : corners) {
+        EXPECT_EQ(Decode(bytes), QString(QChar(unit))) << bytes.toHex().toStdString();
+        EXPECT_EQ(EncodeCodePage(QString(QChar(unit)), 936), bytes) << bytes.toHex().toStdString();
+    }
+    EXPECT_EQ(EncodeCodePage(QStringLiteral("\uF8F5"), 936), QByteArray("\xFF"));
+    // Outside the areas the Private Use Area has no code.
+    EXPECT_EQ(EncodeCodePage(QStringLiteral("\uE766"), 936), QByteArray("?"));
 }
 
 TEST(CodePage, OtherCodePagesByNumber)
