@@ -281,7 +281,8 @@ void TExtSaveForm::RefreshExample()
                 lines.Add(line);
         appearance = lines.Lines();
     } else if (FormatSel3->isChecked()) {
-        // Another list's folders must not be written under this list's name.
+        // Another list's folders must not be written under this list's name: the third
+        // version is emptied below and can no longer be chosen.
         FormatSel1->setChecked(true);
     }
     Format3Example->SetLines(appearance);

@@ -105,7 +105,8 @@ TProctypeForm::TProctypeForm(QWidget* Parent)
                                            QStringLiteral("Editor Proctype..."), QString(), QString()});
     siLang_ProctypeForm.AddRow(sGroupBox1->objectName(),
                                {QStringLiteral("Выберите запреты"), QStringLiteral("Select options"),
-                                QStringLiteral(" Selecione as opções "), QString(), QString()});
+                                QStringLiteral(" Selecione as opções "), QString(), QString()},
+                               "title");
     siLang_ProctypeForm.AddRow(sBitBtn1->objectName(), {QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK"),
                                                         QString(), QString()});
     for (std::size_t index = 0; index < sCheckBox.size(); ++index) {

@@ -197,6 +197,7 @@ TEST_F(ProctypeDialog, TheBoxesAreInTheGroupInBitAndTabOrderWithTheirCaptions)
     // The translation table tells the two apart.
     form.siLang_ProctypeForm.SetActiveLanguage(2);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Proctype editor..."));
+    EXPECT_EQ(form.sGroupBox1->title(), QStringLiteral("Select options"));
     EXPECT_EQ(form.sCheckBox[7]->text(), QStringLiteral("Can unbind"));
     EXPECT_EQ(form.sCheckBox[14]->text(), QStringLiteral("No put in user trash"));
     form.siLang_ProctypeForm.SetActiveLanguage(1);
