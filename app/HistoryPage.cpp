@@ -1,8 +1,8 @@
 #include "HistoryPage.h"
 
 #include "HtmlText.h"
+#include "TextLines.h"
 
-#include <QStringDecoder>
 #include <QTextBrowser>
 
 const QString HtmlPageTemplate = QStringLiteral(
@@ -28,18 +28,8 @@ const QString UpdateHistoryHtml = QStringLiteral(
 QByteArray HtmlPageBytes(const QString& Html)
 {
     QByteArray bytes("\xEF\xBB\xBF");
-    // A line ends at CR, LF or CR LF; a break at the very end opens no further line.
-    qsizetype start = 0;
-    while (start < Html.size()) {
-        qsizetype end = start;
-        while (end < Html.size() && Html[end] != QLatin1Char('\r') && Html[end] != QLatin1Char('\n'))
-            ++end;
-        bytes += QStringView(Html).mid(start, end - start).toUtf8();
-        bytes += "\r\n";
-        if (end < Html.size() && Html[end] == QLatin1Char('\r') && end + 1 < Html.size() && Html[end + 1] == QLatin1Char('\n'))
-            ++end;
-        start = end + 1;
-    }
+    for (const QString& line : SplitLines(Html))
+        bytes += line.toUtf8() + "\r\n";
     return bytes;
 }
 
@@ -63,7 +53,6 @@ void LoadHtmlToBrowser(const QString& Html, QTextBrowser* Browser)
     const ShowAgain showAgain{Browser};
     // The blank page first: nothing of the previous page stays if loading fails.
     Browser->clear();
-    // The decoder drops the byte-order mark, as a browser reading the bytes would.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    Browser->setHtml(decoder(HtmlPageBytes(Html)));
+    // The byte-order mark is dropped, as a browser reading the bytes would.
+    Browser->setHtml(DecodeUtf8Text(HtmlPageBytes(Html)));
 }

@@ -2,6 +2,7 @@
 
 #include "CaseMapping.h"
 #include "Errors.h"
+#include "GamePath.h"
 #include "IdHashMap.h"
 #include "NameCleanup.h"
 #include "TextFileWriter.h"
@@ -26,19 +27,6 @@ bool IsListAllowed(std::int32_t List)
     return std::find(AllowedLists.begin(), AllowedLists.end(), List) != AllowedLists.end();
 }
 
-namespace {
-
-// The part of a game path after its last backslash or colon; a forward slash is no separator.
-QStringView IconFileNameOf(const QString& path)
-{
-    qsizetype start = path.size();
-    while (start > 0 && path[start - 1] != QLatin1Char('\\') && path[start - 1] != QLatin1Char(':'))
-        --start;
-    return QStringView(path).mid(start);
-}
-
-}  // namespace
-
 QString GetIconFileName(const TItemEntry& Item, const OrvoPathData& PathData)
 {
     if (Item.path_id == 0)
@@ -46,7 +34,7 @@ QString GetIconFileName(const TItemEntry& Item, const OrvoPathData& PathData)
     const auto found = PathData.data.constFind(Item.path_id);
     if (found == PathData.data.constEnd())
         return {};
-    return LowerCaseUnits(IconFileNameOf(found.value()).toString());
+    return LowerCaseUnits(found.value().mid(GamePathNameStart(found.value())));
 }
 
 namespace {
@@ -103,7 +91,7 @@ public:
         for (auto entry = pathData.data.constBegin(); entry != pathData.data.constEnd(); ++entry) {
             if (entry.key() == 0)  // an item with path ID 0 has no icon
                 continue;
-            const QStringView name = IconFileNameOf(entry.value());
+            const QStringView name = QStringView(entry.value()).mid(GamePathNameStart(entry.value()));
             lowered.resize(static_cast<std::size_t>(name.size()));
             std::transform(name.utf16(), name.utf16() + name.size(), lowered.begin(), LowerCaseUnit);
             const std::size_t offset = pool_.size();

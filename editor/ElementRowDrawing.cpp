@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FormatSettings.h"
+#include "GamePath.h"
 #include "ImageView.h"
 #include "selicon.h"
 
@@ -138,13 +139,10 @@ bool LoadIconBitmap(const QString& Path, QImage& Target, int Size)
 {
     if (Path.isEmpty() || Path == QLatin1String("0"))
         return false;
-    qsizetype start = Path.size();
-    while (start > 0 && Path[start - 1] != QLatin1Char('\\') && Path[start - 1] != QLatin1Char(':'))
-        --start;
-    IconSel->edit4->setText(Path.mid(start));
+    IconSel->edit4->setText(Path.mid(GamePathNameStart(Path)));
     IconSel->Button2Click();
+    // The view holds its picture at 24 bits, and so is the copy.
     IconSel->im->CopySelectionToBitmap(Target);
-    Target = Target.convertToFormat(QImage::Format_RGB888);
     if (SmoothIcons && Size < 32) {
         IconWork2x = QImage(2 * Size, 2 * Size, QImage::Format_RGB888);
         IconWork2x.fill(Qt::black);

@@ -2,6 +2,7 @@
 
 #include "ElementsOrvo.h"
 #include "FormatSettings.h"
+#include "GamePath.h"
 
 #include <bit>
 
@@ -71,12 +72,7 @@ QString FieldValueText(const std::uint8_t* Field, std::int32_t TypeCode)
 
 QString FolderPart(const QString& Value)
 {
-    for (qsizetype at = Value.size(); at > 0; --at) {
-        const QChar unit = Value[at - 1];
-        if (unit == QLatin1Char('\\') || unit == QLatin1Char(':'))
-            return Value.left(at);
-    }
-    return QString();
+    return Value.left(GamePathNameStart(Value));
 }
 
 QStringList AppearanceFolderLines(const std::uint8_t* Record, std::int32_t ListNo, bool DropEmpty)

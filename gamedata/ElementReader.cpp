@@ -32,25 +32,41 @@ std::int64_t MinimumElementSize(int list)
     return minimum;
 }
 
-// Bytes of extra data after a list, from the length it stores; empty when it cannot say.
-std::optional<std::int64_t> ExtraDataSize(const FileCursor& file, int list, std::int64_t at)
+// The bytes some lists carry after their records, none of them used: a fixed part,
+// for two lists a stored length M and M bytes, then a fixed tail.
+struct ExtraData {
+    std::int64_t lead = 0;
+    bool hasLength = false;
+    std::int64_t tail = 0;
+};
+
+ExtraData ExtraDataAfter(int list)
 {
     switch (list) {
     case 13:
     case 36:
     case 62:
     case 103:
-        return 8;
+        return {8, false, 0};
     case 23:
-    case 56: {
-        const auto length = file.PeekInt32At(at + 4);
-        if (!length || *length < 0)
-            return std::nullopt;
-        return (list == 23 ? 12 : 8) + std::int64_t(*length);
-    }
+        return {4, true, 4};
+    case 56:
+        return {4, true, 0};
     default:
-        return 0;
+        return {};
     }
+}
+
+// Bytes of extra data after a list, from the length it stores; empty when it cannot say.
+std::optional<std::int64_t> ExtraDataSize(const FileCursor& file, int list, std::int64_t at)
+{
+    const ExtraData extra = ExtraDataAfter(list);
+    if (!extra.hasLength)
+        return extra.lead + extra.tail;
+    const auto length = file.PeekInt32At(at + extra.lead);
+    if (!length || *length < 0)
+        return std::nullopt;
+    return extra.lead + 4 + std::int64_t(*length) + extra.tail;
 }
 
 // The number of records the lists announce, walking their headers only, up to the first
@@ -107,31 +123,18 @@ void ReadRecords(FileCursor& file, TItemList& List, int list, std::int32_t size,
     }
 }
 
-// The bytes some lists carry after their records; none of them is used.
 void SkipExtraData(FileCursor& file, int list)
 {
     const auto place = [list] { return ListPlace("the extra data", list); };
-    switch (list) {
-    case 13:
-    case 36:
-    case 62:
-    case 103:
-        file.Skip(8, place);
-        break;
-    case 23:
-    case 56: {
-        file.Skip(4, place);
+    const ExtraData extra = ExtraDataAfter(list);
+    file.Skip(extra.lead, place);
+    if (extra.hasLength) {
         const std::int32_t length = file.TakeInt32(place);
         if (length < 0)
             throw ERangeError();
         file.Skip(length, place);
-        if (list == 23)
-            file.Skip(4, place);
-        break;
     }
-    default:
-        break;
-    }
+    file.Skip(extra.tail, place);
 }
 
 }  // namespace

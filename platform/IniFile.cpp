@@ -2,10 +2,10 @@
 
 #include "Errors.h"
 #include "TextFileWriter.h"
+#include "TextLines.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 
 namespace {
 
@@ -52,19 +52,14 @@ TMemIniFile::TMemIniFile(QString FileName) : fileName_(std::move(FileName))
     if (file.error() != QFileDevice::NoError)
         throw EReadError(QStringLiteral("Cannot read file \"%1\". %2")
                              .arg(QFileInfo(fileName_).absoluteFilePath(), file.errorString()));
-    // The decoder skips a leading byte-order mark; a file without one is UTF-8 all the same.
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    Load(decoder(bytes));
+    // A leading byte-order mark is skipped; a file without one is UTF-8 all the same.
+    Load(DecodeUtf8Text(bytes));
 }
 
 void TMemIniFile::Load(const QString& text)
 {
     IniSection* current = nullptr;
-    // Lines end at CR, LF or CR LF.
-    QString normalised = text;
-    normalised.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList lines = normalised.split(QLatin1Char('\n'));
-    for (const QString& raw : lines) {
+    for (const QString& raw : SplitLines(text)) {
         const QString line = TrimBlanks(raw);
         if (line.isEmpty() || line.startsWith(QLatin1Char(';')))
             continue;
