@@ -3,16 +3,31 @@
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
-PACKAGES   := cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
+PACKAGES   := cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core locales
+# The users run Russian desktops: the suite runs in the C locale and again under ru_RU.UTF-8,
+# which is compiled into the build folder when the system has not generated it.
+RU_SYSTEM  := $(shell locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8' && echo yes)
+RU_ENV     := LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 $(if $(RU_SYSTEM),,LOCPATH=$(abspath $(BUILD_DIR))/locale)
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test build deps configure clean
+.PHONY: run test build deps configure clean ru-locale
 
 run: build
 	./$(BUILD_DIR)/ScrivelOrvo
 
-test: build
+test: build ru-locale
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(nproc)
+	@echo "The suite again under ru_RU.UTF-8:"
+	cd $(BUILD_DIR) && $(RU_ENV) QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(nproc)
+
+ru-locale: deps
+ifeq ($(RU_SYSTEM),)
+	@[ -d $(BUILD_DIR)/locale/ru_RU.UTF-8 ] || { mkdir -p $(BUILD_DIR)/locale && \
+		localedef -i ru_RU -f UTF-8 $(BUILD_DIR)/locale/ru_RU.UTF-8; }
+endif
+	@# Without the locale the second run would quietly be a C-locale run.
+	@$(RU_ENV) locale -k decimal_point 2>&1 | grep -qx 'decimal_point=","' || \
+		{ echo "ru_RU.UTF-8 cannot be used" >&2; exit 1; }
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $$(nproc)

@@ -3,10 +3,12 @@
 #include "Errors.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -108,7 +110,7 @@ std::int64_t StrToInt64(const QString& Text)
 
 double StrToFloat(const QString& Text)
 {
-    // Rewritten into the C form (point, ASCII only) and read with strtod in the "C" way.
+    // Rewritten into the C form (point, ASCII only), then read without the C library's locale.
     const QString trimmed = Text.trimmed();
     std::string plain;
     bool digits = false, separator = false, exponent = false;
@@ -135,14 +137,14 @@ double StrToFloat(const QString& Text)
     }
     if (!digits)
         NotAFloat(Text);
-    std::size_t used = 0;
+    // from_chars reads the C form whatever the locale; it takes no "+" before the number.
+    const char* first = plain.data() + (plain.front() == '+' ? 1 : 0);
+    const char* last = plain.data() + plain.size();
     double value = 0;
-    try {
-        value = std::stod(plain, &used);
-    } catch (const std::exception&) {
-        NotAFloat(Text);
-    }
-    if (used != plain.size() || !std::isfinite(value))
+    const auto [end, error] = std::from_chars(first, last, value);
+    // Results beyond the range, subnormal ones included, are refused as before.
+    if (error != std::errc() || end != last || !std::isfinite(value) ||
+        (value != 0 && std::fabs(value) < std::numeric_limits<double>::min()))
         NotAFloat(Text);
     return value;
 }
@@ -152,16 +154,21 @@ QString FormatDecimal(double Value, int MinDecimals, int MaxDecimals)
     if (!std::isfinite(Value))
         return QString::fromLatin1(std::isnan(Value) ? "nan" : Value > 0 ? "inf" : "-inf");
     // The exact decimal expansion of the magnitude (every double's ends within 1074
-    // places), rounded half away from zero at the last wanted place.
-    constexpr int ExactPlaces = 1100;
-    const double magnitude = std::fabs(Value);
-    const int length = std::snprintf(nullptr, 0, "%.*f", ExactPlaces, magnitude);
-    std::string digits(static_cast<std::size_t>(length) + 1, '\0');
-    std::snprintf(digits.data(), digits.size(), "%.*f", ExactPlaces, magnitude);
+    // places), rounded half away from zero at the last wanted place. to_chars writes
+    // it in the C form whatever the locale; the buffer holds the largest double.
+    constexpr int ExactPlaces = 1074;
+    constexpr int IntegerDigits = std::numeric_limits<double>::max_exponent10 + 1;
+    std::array<char, IntegerDigits + 1 + ExactPlaces> buffer;
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(Value),
+                                       std::chars_format::fixed, ExactPlaces);
+    const std::string_view digits(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
     const std::size_t point = digits.find('.');
-    const std::size_t firstDropped = point + 1 + static_cast<std::size_t>(MaxDecimals);
-    std::string kept = digits.substr(0, MaxDecimals > 0 ? firstDropped : point);
-    if (digits[firstDropped] >= '5') {
+    const int maxDecimals = std::max(MaxDecimals, 0);
+    const int minDecimals = std::clamp(MinDecimals, 0, maxDecimals);
+    // Places beyond the expansion are zeros: nothing to round there.
+    const int keptPlaces = std::min(maxDecimals, ExactPlaces);
+    std::string kept(digits.substr(0, keptPlaces > 0 ? point + 1 + static_cast<std::size_t>(keptPlaces) : point));
+    if (keptPlaces < ExactPlaces && digits[point + 1 + static_cast<std::size_t>(keptPlaces)] >= '5') {
         std::size_t at = kept.size();
         while (at > 0) {
             --at;
@@ -176,15 +183,17 @@ QString FormatDecimal(double Value, int MinDecimals, int MaxDecimals)
                 kept.insert(kept.begin(), '1');
         }
     }
-    // Trailing zeros go, down to the decimals wanted.
-    const std::size_t keptPoint = kept.find('.');
+    // Trailing zeros go, down to the decimals wanted; zeros beyond the expansion come back.
+    const std::size_t keptPoint = kept.find('.');  // a carry may have moved it
     if (keptPoint != std::string::npos) {
+        const std::size_t wanted = keptPoint + 1 + static_cast<std::size_t>(minDecimals);
         std::size_t end = kept.size();
-        while (end > keptPoint + 1 + static_cast<std::size_t>(MinDecimals) && kept[end - 1] == '0')
+        while (end > wanted && kept[end - 1] == '0')
             --end;
         if (end == keptPoint + 1)
-            end = keptPoint;
-        kept.resize(end);
+            kept.resize(keptPoint);
+        else
+            kept.resize(std::max(end, wanted), '0');
     }
     QString text = QString::fromLatin1(kept);
     text.replace(QLatin1Char('.'), DecimalSeparator());

@@ -12,6 +12,7 @@
 #include "OrvoApplication.h"
 #include "QtPrinters.h"
 #include "RadioGroup.h"
+#include "SystemErrorText.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -208,6 +209,21 @@ TEST_F(ExtSaveTest, NoDoubleCheckSortsAsTextAndDropsRepeatsAndEmptyValues)
                            QStringLiteral("10"), QStringLiteral("Axe")}));
 }
 
+TEST_F(ExtSaveTest, NoDoubleCheckSortsByTheCollationOfTheUsersLocale)
+{
+    // In the C locale the order is plain code-unit order; the suite's second run is under ru_RU.UTF-8.
+    if (QLocale::system().language() != QLocale::Russian)
+        GTEST_SKIP() << "needs a Russian locale, e.g. LANG=ru_RU.UTF-8";
+    QLocale::setDefault(QLocale::system());
+    AddNamed({u"яма", u"Zebra", u"ёж", u"Ёж", u"жук", u"apple", u"Ель"});
+    SelectAll();
+    form->RefreshExample();
+    // Russian order: Cyrillic before Latin, ё with е; "Ёж" is "ёж" but for case.
+    EXPECT_EQ(form->Format1Example->Lines(),
+              (QStringList{QStringLiteral("ёж"), QStringLiteral("Ель"), QStringLiteral("жук"), QStringLiteral("яма"),
+                           QStringLiteral("apple"), QStringLiteral("Zebra")}));
+}
+
 TEST_F(ExtSaveTest, SelectedRowsComeInSelectionOrderAndAllRowsInListOrder)
 {
     AddNamed({u"zero", u"one", u"two"});
@@ -391,8 +407,8 @@ TEST_F(ExtSaveTest, AFileThatCannotBeCreatedReachesTheErrorReportAndTheDialogSta
     EXPECT_THROW(form->sBitBtn13Click(), EFCreateError);
     MouseClick(form->sBitBtn13);
 
-    EXPECT_EQ(errors.texts, QStringList{QStringLiteral("Cannot create file \"%1list5_export.txt\". No such file or directory.")
-                                            .arg(missing)});
+    EXPECT_EQ(errors.texts, QStringList{QStringLiteral("Cannot create file \"%1list5_export.txt\". %2.")
+                                            .arg(missing, SystemErrorText(ENOENT))});
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(form->isVisible());
     form->hide();

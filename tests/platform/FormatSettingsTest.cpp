@@ -4,14 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <limits>
 
 namespace {
 
+// Under the user's locale, as in the program (its application object takes it): the
+// separator and the digits must not follow the C library's, e.g. under ru_RU.UTF-8.
 class FormatSettings : public testing::Test {
 protected:
-    void SetUp() override { SetDecimalSeparator(QLatin1Char(',')); }
-    void TearDown() override { SetDecimalSeparator(QLatin1Char('.')); }
+    void SetUp() override
+    {
+        std::setlocale(LC_ALL, "");
+        SetDecimalSeparator(QLatin1Char(','));
+    }
+    void TearDown() override
+    {
+        SetDecimalSeparator(QLatin1Char('.'));
+        std::setlocale(LC_ALL, "C");
+    }
 };
 
 TEST_F(FormatSettings, WholeNumbers)
@@ -73,9 +85,26 @@ TEST_F(FormatSettings, FormatsWithTheSeparatorAndBoundedDecimals)
         // Exact ties round away from zero.
         {0.0078125, 1, 6, "0,007813"}, {-0.0234375, 1, 6, "-0,023438"}, {0.1015625, 1, 6, "0,101563"},
         {9.9999996, 1, 6, "10,0"},     {2.5, 0, 0, "3"},                 {-0.5, 0, 0, "-1"},
+        {-2.5, 0, 0, "-3"},            {1.5, 1, 1, "1,5"},               {0.25, 1, 6, "0,25"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FormatDecimal(c.value, c.minDecimals, c.maxDecimals), QString::fromLatin1(c.text)) << c.value;
+}
+
+TEST_F(FormatSettings, AnyDecimalsCountGivesTheExactExpansion)
+{
+    EXPECT_EQ(FormatDecimal(0.1, 1, 5000), QStringLiteral("0,1000000000000000055511151231257827021181583404541015625"));
+    EXPECT_EQ(FormatDecimal(-1, 2000, 2000), QStringLiteral("-1,") + QString(2000, QLatin1Char('0')));
+    const QString smallest = FormatDecimal(std::numeric_limits<double>::denorm_min(), 1, 1074);
+    EXPECT_EQ(smallest.size(), 2 + 1074);
+    EXPECT_TRUE(smallest.endsWith(QStringLiteral("265533447265625"))) << smallest.right(20).toStdString();
+    EXPECT_TRUE(FormatDecimal(std::numeric_limits<double>::denorm_min(), 1, 1073).endsWith(QStringLiteral("26563")));
+    EXPECT_EQ(FormatDecimal(std::numeric_limits<double>::denorm_min(), 1, 323), QStringLiteral("0,0"));
+    EXPECT_EQ(FormatDecimal(std::numeric_limits<double>::max(), 0, 0),
+              QStringLiteral("17976931348623157081452742373170435679807056752584499659891747680315726078002853876058955"
+                             "86327668781715404589535143824642343213268894641827684675467035375169860499105765512820762"
+                             "45490090389328944075868508455133942304583236903222948165808559332123348274797826204144723"
+                             "168738177180919299881250404026184124858368"));
 }
 
 }  // namespace

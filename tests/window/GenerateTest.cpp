@@ -3,6 +3,7 @@
 #include "WindowTest.h"
 
 #include "GameFileWriter.h"
+#include "SystemErrorText.h"
 
 #include <QPushButton>
 #include <QtTest/QTest>
@@ -81,7 +82,8 @@ TEST_F(GenerateTest, AFailedRunReachesTheErrorReportAndTheButtonIsEnabledAgain)
 
     EXPECT_TRUE(messages.texts.isEmpty());
     ASSERT_EQ(errors.texts.size(), 1);
-    EXPECT_EQ(errors.texts[0], QStringLiteral("Cannot create file \"%1items_ext.txt\". No such file or directory.").arg(missing));
+    EXPECT_EQ(errors.texts[0],
+              QStringLiteral("Cannot create file \"%1items_ext.txt\". %2.").arg(missing, SystemErrorText(ENOENT)));
     EXPECT_TRUE(window->GenBut->isEnabled());
     EXPECT_TRUE(window->isVisible());
 
