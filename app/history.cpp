@@ -1,7 +1,5 @@
 #include "history.h"
 
-#include "DarkSkin.h"
-#include "DialogSupport.h"
 #include "ElementOffset.h"
 
 #include <QTextBrowser>
@@ -10,15 +8,13 @@
 THistoryFrm* HistoryFrm = nullptr;
 
 THistoryFrm::THistoryFrm(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
-                          Qt::WindowCloseButtonHint),
+    : TDialogForm(Parent, Qt::WindowMaximizeButtonHint),
       History(new QTextBrowser(this)),
       siLang(this, {QStringLiteral("Русский"), QStringLiteral("English"), QStringLiteral("Português"),
                     QStringLiteral("Chinese"), QStringLiteral("Spanish")})
 {
     setObjectName(QStringLiteral("HistoryFrm"));
     setWindowTitle(QStringLiteral("История обновлений..."));
-    setFont(SkinFont());
     resize(791, 479);
 
     History->setObjectName(QStringLiteral("History"));
@@ -36,10 +32,4 @@ THistoryFrm::THistoryFrm(QWidget* Parent)
 void THistoryFrm::FormCreate()
 {
     siLang.SetActiveLanguage(LangIndex);
-}
-
-void THistoryFrm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }

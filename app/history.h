@@ -2,13 +2,12 @@
 // The update-history window: the version notes as an HTML page, shown modally from
 // the main window's title bar.
 
+#include "DialogForm.h"
 #include "Translation.h"
-
-#include <QDialog>
 
 class QTextBrowser;
 
-class THistoryFrm : public QDialog {
+class THistoryFrm : public TDialogForm {
     Q_OBJECT
 public:
     explicit THistoryFrm(QWidget* Parent = nullptr);
@@ -18,9 +17,6 @@ public:
 
     // Sets the caption from the process-wide language.
     void FormCreate();
-
-protected:
-    void showEvent(QShowEvent* event) override;
 };
 
 // Created second at start-up, destroyed at program end.

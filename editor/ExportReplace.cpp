@@ -6,7 +6,6 @@
 #include "RadioGroup.h"
 
 #include <QCheckBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,12 +27,10 @@ QFont LargerSkinFont()
 }  // namespace
 
 TExportReplaceForm::TExportReplaceForm(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("ExportReplaceForm"));
     setWindowTitle(QStringLiteral("Экспорт / замена элементов во второй файл"));
-    setFont(SkinFont());
     setFixedSize(493, 201);
 
     IdParam = new TRadioGroup(
@@ -93,15 +90,3 @@ void TExportReplaceForm::ExportNewCheckClick()
     }
 }
 
-void TExportReplaceForm::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: only the close box cancels.
-    if (!SwallowEscape(event))
-        QDialog::keyPressEvent(event);
-}
-
-void TExportReplaceForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
-}

@@ -4,7 +4,7 @@
 // only collects them: the start button ends it with OK and the caller reads the
 // controls; the close box ends it with Cancel.
 
-#include <QDialog>
+#include "DialogForm.h"
 
 class QCheckBox;
 class QLabel;
@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class TRadioGroup;
 
-class TExportReplaceForm : public QDialog {
+class TExportReplaceForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TExportReplaceForm(QWidget* Parent = nullptr);
@@ -29,10 +29,6 @@ public:
     // Runs whenever ExportNewCheck's check mark changes: new elements alone only
     // make sense over all elements, and only then can empty ones be skipped.
     void ExportNewCheckClick();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 };
 
 // Created hidden at start-up, destroyed at program end.

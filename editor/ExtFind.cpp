@@ -2,12 +2,12 @@
 
 #include "BoundLabel.h"
 #include "CaseMapping.h"
-#include "DarkSkin.h"
 #include "DecimalSpinEdit.h"
 #include "DialogSupport.h"
 #include "FormatSettings.h"
 #include "LanguageTexts.h"
 #include "MessageBox.h"
+#include "OrvoApplication.h"
 #include "RadioGroup.h"
 #include "SingleFloat.h"
 
@@ -81,13 +81,11 @@ QIcon SearchGlyph()
 }  // namespace
 
 TExtFindForm::TExtFindForm(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint),
       siLang(this, {QStringLiteral("Русский"), QStringLiteral("English")})
 {
     setObjectName(QStringLiteral("ExtFindForm"));
     setWindowTitle(QStringLiteral("Расширенный поиск по полю..."));
-    setFont(SkinFont());
     setFixedSize(240, 124);
 
     const QStringList comparisons = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("<>")};
@@ -127,7 +125,8 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     FindTyp->SetItemIndex(1);
 
     sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Искать"), QRect(4, 82, 232, 41), SearchGlyph(), 32);
-    connect(sBitBtn13, &QPushButton::clicked, this, &TExtFindForm::sBitBtn13Click);
+    // A whole number that does not parse is reported here; the dialog stays open.
+    connect(sBitBtn13, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { sBitBtn13Click(); }); });
 
     siLang.AddRow(QString(), {windowTitle(), QStringLiteral("Advanced search in the field...")});
     siLang.AddRow(sBitBtn13->objectName(), {sBitBtn13->text(), QStringLiteral("Search")});
@@ -202,16 +201,9 @@ QString TExtFindForm::InputDataText() const
     return InLanguage(InputData, siLang.ActiveLanguage());
 }
 
-void TExtFindForm::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: only the close box cancels.
-    if (!SwallowEscape(event))
-        QDialog::keyPressEvent(event);
-}
 
 void TExtFindForm::showEvent(QShowEvent* event)
 {
     CheckType();
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
+    TDialogForm::showEvent(event);
 }

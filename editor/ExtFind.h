@@ -4,9 +4,9 @@
 // searches nothing itself. The caller sets FindKind and shows it modally; after OK it
 // reads the variables of that kind and FindTyp's item index.
 
+#include "DialogForm.h"
 #include "Translation.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <cstdint>
@@ -27,7 +27,7 @@ extern std::int32_t FindInt;  // low 32 bits of the number typed
 extern float FindFloat;
 extern QString FindText;  // upper case
 
-class TExtFindForm : public QDialog {
+class TExtFindForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TExtFindForm(QWidget* Parent = nullptr);
@@ -63,7 +63,6 @@ public:
     QString InputDataText() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
 

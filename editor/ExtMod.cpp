@@ -7,12 +7,12 @@
 #include "FormatSettings.h"
 #include "LanguageTexts.h"
 #include "MessageBox.h"
+#include "OrvoApplication.h"
 #include "RadioGroup.h"
 #include "SingleFloat.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -91,14 +91,12 @@ QIcon ModifyGlyph()
 }  // namespace
 
 TExtModForm::TExtModForm(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint),
       siLang(this, {QStringLiteral("Русский"), QStringLiteral("English")})
 {
     const Scale scaled;
     setObjectName(QStringLiteral("ExtModForm"));
     setWindowTitle(QStringLiteral("Расширенная модификация по полю..."));
-    setFont(SkinFont());
     setFixedSize(scaled(544), scaled(101));
 
     const QStringList operations = {QStringLiteral("+"), QStringLiteral("-"), QStringLiteral("*"), QStringLiteral("/")};
@@ -136,7 +134,8 @@ TExtModForm::TExtModForm(QWidget* Parent)
     ModTyp->SetItemIndex(0);
 
     sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Модифицировать"), scaled(8, 58, 528, 41), ModifyGlyph(), scaled(32));
-    connect(sBitBtn13, &QPushButton::clicked, this, &TExtModForm::sBitBtn13Click);
+    // An operand that does not parse is reported here; the dialog stays open.
+    connect(sBitBtn13, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { sBitBtn13Click(); }); });
 
     siLang.AddRow(QString(), {windowTitle(), QStringLiteral("Extended modification in the field...")});
     siLang.AddRow(sBitBtn13->objectName(), {sBitBtn13->text(), QStringLiteral("Modify")});
@@ -204,16 +203,9 @@ QString TExtModForm::InputDataText() const
     return InLanguage(InputData, siLang.ActiveLanguage());
 }
 
-void TExtModForm::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: only the close box cancels.
-    if (!SwallowEscape(event))
-        QDialog::keyPressEvent(event);
-}
 
 void TExtModForm::showEvent(QShowEvent* event)
 {
     CheckType();
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
+    TDialogForm::showEvent(event);
 }

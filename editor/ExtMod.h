@@ -5,9 +5,9 @@
 // ModKind and shows it modally; after OK it reads the variables of that kind and
 // ModTyp's item index.
 
+#include "DialogForm.h"
 #include "Translation.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <cstdint>
@@ -32,7 +32,7 @@ extern QString ModSuffix;  // as typed, may be empty
 // ModOp of a text field: put ModPrefix in front of its text and ModSuffix behind it.
 constexpr std::uint8_t ModOpAffix = 255;
 
-class TExtModForm : public QDialog {
+class TExtModForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TExtModForm(QWidget* Parent = nullptr);
@@ -67,7 +67,6 @@ public:
     QString InputDataText() const;
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 };
 

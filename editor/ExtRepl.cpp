@@ -4,7 +4,6 @@
 #include "DialogSupport.h"
 #include "RadioGroup.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -35,12 +34,10 @@ QIcon ReplaceGlyph()
 }  // namespace
 
 TExtReplForm::TExtReplForm(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("ExtReplForm"));
     setWindowTitle(QStringLiteral("Расширенная замена по полю..."));
-    setFont(SkinFont());
     setFixedSize(368, 129);
 
     ModTyp = new TRadioGroup(QStringLiteral("Параметры замены"),
@@ -78,15 +75,3 @@ void TExtReplForm::sBitBtn13Click()
     accept();
 }
 
-void TExtReplForm::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: only the close box cancels.
-    if (!SwallowEscape(event))
-        QDialog::keyPressEvent(event);
-}
-
-void TExtReplForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
-}

@@ -3,13 +3,13 @@
 // file covers the selected elements or all of them. It replaces nothing itself; the
 // caller shows it modally and after OK reads ModTyp's item index.
 
-#include <QDialog>
+#include "DialogForm.h"
 
 class QLabel;
 class QPushButton;
 class TRadioGroup;
 
-class TExtReplForm : public QDialog {
+class TExtReplForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TExtReplForm(QWidget* Parent = nullptr);
@@ -20,10 +20,6 @@ public:
 
     // The accept: ends the dialog with OK.
     void sBitBtn13Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 };
 
 // Created hidden at start-up, destroyed at program end.

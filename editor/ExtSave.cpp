@@ -6,12 +6,12 @@
 #include "ExtSaveFields.h"
 #include "HtmlText.h"
 #include "MessageBox.h"
+#include "OrvoApplication.h"
 #include "RadioGroup.h"
 #include "TextFileWriter.h"
 
 #include <QCheckBox>
 #include <QCollator>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -201,12 +201,10 @@ QCheckBox* MakeCheck(QWidget* Form, const char* Name, const QString& Caption, in
 }  // namespace
 
 TExtSaveForm::TExtSaveForm(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint)
+    : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("ExtSaveForm"));
     setWindowTitle(QStringLiteral("Сохранить данные в файл..."));
-    setFont(SkinFont());
     setFixedSize(441, 244);
 
     Format1Example = MakeExample(this, "Format1Example", 65, QStringLiteral("Просто значение"));
@@ -247,7 +245,8 @@ TExtSaveForm::TExtSaveForm(QWidget* Parent)
     connect(SaveType, &TRadioGroup::ItemClicked, this, &TExtSaveForm::AddIDCheckClick);
     connect(AddIDCheck, &QCheckBox::clicked, this, &TExtSaveForm::AddIDCheckClick);
     connect(NoDoubleCheck, &QCheckBox::clicked, this, &TExtSaveForm::AddIDCheckClick);
-    connect(sBitBtn13, &QPushButton::clicked, this, &TExtSaveForm::sBitBtn13Click);
+    // A file that cannot be written is reported here; the dialog stays open.
+    connect(sBitBtn13, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { sBitBtn13Click(); }); });
 }
 
 void TExtSaveForm::RefreshExample()
@@ -325,15 +324,3 @@ void TExtSaveForm::sBitBtn13Click()
     reject();
 }
 
-void TExtSaveForm::keyPressEvent(QKeyEvent* event)
-{
-    // No cancel button: only writing or the close box ends the dialog.
-    if (!SwallowEscape(event))
-        QDialog::keyPressEvent(event);
-}
-
-void TExtSaveForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
-}

@@ -4,11 +4,11 @@
 //
 // A caller sets the inputs below (and CurFieldInfo), calls RefreshExample on
 // ExtSaveForm and shows it modally; the dialog writes the file itself and always ends
-// with Rejected, whether or not it wrote.
+// with Cancel (mrCancel), whether or not it wrote.
 
+#include "DialogForm.h"
 #include "ElementOffset.h"
 
-#include <QDialog>
 #include <QList>
 #include <QPlainTextEdit>
 #include <QStringList>
@@ -60,7 +60,7 @@ private:
     QStringList lines_;
 };
 
-class TExtSaveForm : public QDialog {
+class TExtSaveForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TExtSaveForm(QWidget* Parent = nullptr);
@@ -86,10 +86,6 @@ public:
     // Where the export file goes; the program's folder when empty (the default).
     void SetOutputFolder(const QString& Folder) { outputFolder_ = Folder; }
     QString ExportFileName() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     QString outputFolder_;

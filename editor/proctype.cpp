@@ -1,11 +1,7 @@
 #include "proctype.h"
 
-#include "DarkSkin.h"
-#include "DialogSupport.h"
-
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
 
@@ -67,8 +63,7 @@ std::int32_t PackProctypeFlags(ProctypeFlags Flags)
 }
 
 TProctypeForm::TProctypeForm(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint),
+    : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint),
       sGroupBox1(new QGroupBox(QStringLiteral("Выберите запреты"), this)),
       sBitBtn1(new QPushButton(QStringLiteral("OK"), this)),
       siLang_ProctypeForm(this, {QStringLiteral("Русский"), QStringLiteral("English"), QStringLiteral("Português"),
@@ -76,7 +71,6 @@ TProctypeForm::TProctypeForm(QWidget* Parent)
 {
     setObjectName(QStringLiteral("ProctypeForm"));
     setWindowTitle(QStringLiteral("Флаги привязки..."));
-    setFont(SkinFont());
     setFixedSize(512, 226);
 
     sGroupBox1->setObjectName(QStringLiteral("sGroupBox1"));
@@ -132,15 +126,3 @@ void TProctypeForm::sBitBtn1Click()
     accept();
 }
 
-void TProctypeForm::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: only the close box cancels.
-    if (!SwallowEscape(event))
-        QDialog::keyPressEvent(event);
-}
-
-void TProctypeForm::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
-}

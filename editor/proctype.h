@@ -2,9 +2,8 @@
 // The binding-flags dialog: eighteen check boxes, one per binding or restriction
 // flag of an item, packed into the low 18 bits of ProctypeMask by the OK button.
 
+#include "DialogForm.h"
 #include "Translation.h"
-
-#include <QDialog>
 
 #include <array>
 #include <cstdint>
@@ -22,7 +21,7 @@ extern std::int32_t ProctypeMask;
 // Element n sets bit n; bits 18 to 31 stay clear.
 std::int32_t PackProctypeFlags(ProctypeFlags Flags);
 
-class TProctypeForm : public QDialog {
+class TProctypeForm : public TDialogForm {
     Q_OBJECT
 public:
     explicit TProctypeForm(QWidget* Parent = nullptr);
@@ -39,10 +38,6 @@ public:
 
     // The accept: stores the ticked boxes in ProctypeMask and ends with OK.
     void sBitBtn1Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 };
 
 // Created hidden at start-up, destroyed at program end.

@@ -39,7 +39,7 @@ QString RowIcon(const TElemList& row)
 }  // namespace
 
 TSelElem::TSelElem(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+    : TDialogForm(Parent),
       lvts(new TReportListView(this)),
       sEdit1(new QLineEdit(this)),
       sEdit1Label(new QLabel(QStringLiteral("Поиск"), this)),
@@ -51,7 +51,6 @@ TSelElem::TSelElem(QWidget* Parent)
 {
     setObjectName(QStringLiteral("SelElem"));
     setWindowTitle(QStringLiteral("SelElem"));
-    setFont(SkinFont());
     setFixedSize(406, 607);
 
     lvts->setObjectName(QStringLiteral("lvts"));
@@ -102,6 +101,7 @@ TSelElem::TSelElem(QWidget* Parent)
     sBitBtn23->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     sBitBtn23->setAutoDefault(false);
     connect(sBitBtn23, &QPushButton::clicked, this, &QDialog::reject);
+    SetCancelButton(sBitBtn23);
 
     siLang_SelElem.AddRow(QString(), {QStringLiteral("SelElem"), QStringLiteral("Select element"),
                                       QStringLiteral("Selecionar elemento"), QString(), QString()});

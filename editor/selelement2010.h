@@ -2,11 +2,11 @@
 // The element selector: a dark, owner-drawn list of element IDs and names with a
 // search box and find-next, returning the chosen element's ID as text.
 
+#include "DialogForm.h"
 #include "ElementOffset.h"
 #include "ReportListView.h"
 #include "Translation.h"
 
-#include <QDialog>
 #include <QString>
 
 #include <cstdint>
@@ -24,7 +24,7 @@ extern QString SelectedElemId;
 // Where the next search begins.
 extern std::int32_t FindStart;
 
-class TSelElem : public QDialog {
+class TSelElem : public TDialogForm {
     Q_OBJECT
 public:
     explicit TSelElem(QWidget* Parent = nullptr);

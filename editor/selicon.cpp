@@ -3,13 +3,11 @@
 #include "CaseMapping.h"
 #include "CodePage.h"
 #include "DarkSkin.h"
-#include "DialogSupport.h"
 #include "EditorText.h"
 #include "ElementsOrvo.h"
 #include "ImageView.h"
 
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -109,14 +107,12 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, QPo
 }  // namespace
 
 TIconSel::TIconSel(QWidget* Parent)
-    : QDialog(Parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
+    : TDialogForm(Parent, Qt::WindowMinMaxButtonsHint | Qt::WindowStaysOnTopHint),
       siLang_IconSel(this, {QStringLiteral("Русский"), QStringLiteral("English"), QStringLiteral("Português"),
                             QStringLiteral("Chinese"), QStringLiteral("Spanish")})
 {
     setObjectName(QStringLiteral("IconSel"));
     setWindowTitle(QStringLiteral("Выбор иконки..."));
-    setFont(SkinFont());
     resize(847, 462);
 
     sPanel1 = Make<QFrame>(this, "sPanel1");
@@ -348,21 +344,9 @@ void TIconSel::Timer1Timer()
     Timer1->stop();
 }
 
-void TIconSel::keyPressEvent(QKeyEvent* event)
-{
-    // There is no cancel button: the close box and Close cancel.
-    if (!SwallowEscape(event))
-        QDialog::keyPressEvent(event);
-}
 
 void TIconSel::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
     PlaceControls();
-}
-
-void TIconSel::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    CentreOnScreen(*this);
 }

@@ -14,9 +14,9 @@
 // only then set IconAtlasLoaded. The handlers divide by the grid sizes and index
 // IconNames on the strength of this.
 
+#include "DialogForm.h"
 #include "Translation.h"
 
-#include <QDialog>
 #include <QHash>
 #include <QPoint>
 #include <QString>
@@ -62,7 +62,7 @@ extern bool IconAtlasLoaded;
 // The selected cell in view coordinates at the moment it was selected.
 extern CellRect SelRect;
 
-class TIconSel : public QDialog {
+class TIconSel : public TDialogForm {
     Q_OBJECT
 public:
     explicit TIconSel(QWidget* Parent = nullptr);
@@ -103,9 +103,7 @@ public:
     void Timer1Timer();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();

@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QIcon>
 #include <QPushButton>
-#include <QKeyEvent>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,14 +10,6 @@ void CentreOnScreen(QWidget& Window)
 {
     if (const QScreen* screen = Window.screen())
         Window.move(screen->availableGeometry().center() - Window.frameGeometry().center() + Window.pos());
-}
-
-bool SwallowEscape(QKeyEvent* Event)
-{
-    if (!Event->matches(QKeySequence::Cancel))
-        return false;
-    Event->accept();
-    return true;
 }
 
 QComboBox* MakeDropDownList(QWidget* Parent, const QString& Name, const QStringList& Items, QRect At)

@@ -57,7 +57,7 @@ TEST_F(ExportReplaceDialog, TheFirstShowingOffersItsStartValuesAndTheStartButton
     });
     EXPECT_TRUE(shownModally);
     EXPECT_TRUE(startState);
-    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(result, mrOk);
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(form.IdParam->ItemIndex(), 3);
     EXPECT_EQ(form.ModTyp->ItemIndex(), 0);
@@ -109,7 +109,7 @@ TEST_F(ExportReplaceDialog, TheCallerReadsTheUsersChoicesAsTheyStandAfterOk)
         form.newid->setText(QStringLiteral("12a,5 "));
         form.sBitBtn13->click();
     });
-    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(result, mrOk);
     EXPECT_EQ(form.IdParam->ItemIndex(), 1);
     EXPECT_EQ(form.ModTyp->ItemIndex(), 1);
     EXPECT_TRUE(form.ExportNewCheck->isChecked());
@@ -143,7 +143,7 @@ TEST_F(ExportReplaceDialog, OnlyTheCloseBoxCancelsEscAndEnterDoNothing)
     });
     EXPECT_TRUE(openAfterEsc);
     EXPECT_TRUE(openAfterEnter);
-    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(result, mrCancel);
     EXPECT_FALSE(form.isVisible());
 }
 

@@ -44,8 +44,8 @@ protected:
     }
 };
 
-// A click made of mouse events, so that an error leaving the handler goes through
-// the application object as in the program.
+// A click made of mouse events, as the user clicks: an error of the handler is
+// reported where the button calls it.
 void ClickThroughApplication(QAbstractButton* button)
 {
     const QPointF centre = QRectF(button->rect()).center();
@@ -231,7 +231,7 @@ TEST_F(ExtFindDialog, TheCloseBoxCancelsAndStoresNothing)
     form->close();
 
     EXPECT_FALSE(form->isVisible());
-    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(form->result(), mrCancel);
     ExpectSentinels();
 }
 
@@ -281,7 +281,7 @@ TEST_F(ExtFindDialog, ASecondShowingStartsAsTheFirstLeftIt)
     form->DecimalCombo->setCurrentIndex(2);
     form->FindTyp->Item(0)->setChecked(true);
     form->sBitBtn13->click();
-    ASSERT_EQ(form->result(), QDialog::Accepted);
+    ASSERT_EQ(form->result(), mrOk);
     EXPECT_EQ(form->FindTyp->ItemIndex(), 0);
 
     ShowFor(1);

@@ -225,7 +225,7 @@ TEST_F(ExtModDialog, TheCloseBoxCancelsAndTheChoiceOfElementsStaysInTheDialog)
 
     form->close();
 
-    EXPECT_EQ(form->result(), QDialog::Rejected);
+    EXPECT_EQ(form->result(), mrCancel);
     ExpectSentinels();
 
     ShowFor(1);

@@ -21,14 +21,14 @@ TEST(ExtReplDialog, TheButtonAlwaysClosesWithOkAndTheCloseBoxWithCancel)
     form.ModTyp->Item(1)->setChecked(true);
     form.sBitBtn13->click();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(form.result(), mrOk);
     EXPECT_EQ(form.ModTyp->ItemIndex(), 1);
 
     form.open();
     EXPECT_EQ(form.ModTyp->ItemIndex(), 1);  // as the first showing left it
     form.close();
     EXPECT_FALSE(form.isVisible());
-    EXPECT_EQ(form.result(), QDialog::Rejected);
+    EXPECT_EQ(form.result(), mrCancel);
 }
 
 }  // namespace

@@ -357,12 +357,12 @@ TEST_F(ExtSaveTest, WritingSavesTheChosenLinesReportsAndClosesWithCancel)
     };
     for (const auto& [choice, bytes] : versions) {
         form->open();
-        form->setResult(QDialog::Accepted);
+        form->setResult(mrOk);
         choice->click();
         MouseClick(form->sBitBtn13);
         EXPECT_EQ(FileBytes(QStringLiteral("list84_export.txt")), bytes);
         EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(form->result(), QDialog::Rejected);
+        EXPECT_EQ(form->result(), mrCancel);
     }
     EXPECT_EQ(messages.texts, QStringList(3, QStringLiteral("Данные записаны в файл ") + path));
     EXPECT_TRUE(errors.texts.isEmpty());

@@ -44,7 +44,7 @@ protected:
     void ExpectClosedWithOk() const
     {
         EXPECT_FALSE(form->isVisible());
-        EXPECT_EQ(form->result(), QDialog::Accepted);
+        EXPECT_EQ(form->result(), mrOk);
     }
 
     MessageRecorder messages;

@@ -314,23 +314,23 @@ TEST_F(IconSelTest, SelectAndDoubleClickEndWithOkCloseAndCloseBoxWithCancel)
     DoubleClickAt(*picker->im, ViewPoint(75, 40));
     EXPECT_EQ(SelCol, 2);
     EXPECT_EQ(SelRow, 1);
-    EXPECT_EQ(picker->result(), QDialog::Accepted);
+    EXPECT_EQ(picker->result(), mrOk);
     EXPECT_FALSE(picker->isVisible());
 
     picker->show();
     picker->sBitBtn18->click();
-    EXPECT_EQ(picker->result(), QDialog::Rejected);
+    EXPECT_EQ(picker->result(), mrCancel);
 
     picker->show();
     picker->sBitBtn1->click();
-    EXPECT_EQ(picker->result(), QDialog::Accepted);
+    EXPECT_EQ(picker->result(), mrOk);
 
     picker->show();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(picker.get(), &escape);
     EXPECT_TRUE(picker->isVisible());
     picker->close();
-    EXPECT_EQ(picker->result(), QDialog::Rejected);
+    EXPECT_EQ(picker->result(), mrCancel);
     // The choice stays for the caller.
     EXPECT_EQ(SelCol, 2);
     EXPECT_EQ(picker->Edit2->text(), QStringLiteral("item_12.dds"));

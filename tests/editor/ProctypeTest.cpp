@@ -79,7 +79,7 @@ TEST_F(ProctypeDialog, OkPacksTheTickedBoxesIntoTheLowBitsOfTheMask)
             form.sBitBtn1->click();
         });
         EXPECT_TRUE(shownModally);
-        EXPECT_EQ(result, QDialog::Accepted);
+        EXPECT_EQ(result, mrOk);
         EXPECT_EQ(ProctypeMask, c.mask);
         EXPECT_FALSE(form.isVisible());
     }
@@ -107,7 +107,7 @@ TEST_F(ProctypeDialog, TheCloseBoxCancelsAndKeepsTheMask)
         Tick({1, 5});
         form.close();
     });
-    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(ProctypeMask, 0);
 
     // After an accept, a cancelled showing leaves that accept's mask; the boxes
@@ -121,7 +121,7 @@ TEST_F(ProctypeDialog, TheCloseBoxCancelsAndKeepsTheMask)
         Tick({4, 18});
         form.close();
     });
-    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(result, mrCancel);
     EXPECT_EQ(ProctypeMask, 4);
     EXPECT_TRUE(form.sCheckBox[3]->isChecked());
     EXPECT_TRUE(form.sCheckBox[17]->isChecked());
@@ -141,7 +141,7 @@ TEST_F(ProctypeDialog, EnterOnABoxPressesOkAndEscDoesNothing)
             form.close();
     });
     EXPECT_TRUE(openAfterEsc);
-    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(result, mrOk);
     EXPECT_EQ(ProctypeMask, 1 << 5);
 }
 

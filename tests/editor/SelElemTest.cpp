@@ -67,13 +67,13 @@ TEST_F(SelElemTest, OkStoresTheSelectedIdAndCloses)
     int result = -1;
     QTimer::singleShot(0, dialog.get(), [this] { dialog->sBitBtn1->click(); });
     result = dialog->exec();
-    EXPECT_EQ(result, QDialog::Accepted);
+    EXPECT_EQ(result, mrOk);
     EXPECT_EQ(SelectedElemId, "4294967295");
 
     // Cancel leaves the last choice alone.
     dialog->lvts->SetItemIndex(0);
     QTimer::singleShot(0, dialog.get(), [this] { dialog->sBitBtn23->click(); });
-    EXPECT_EQ(dialog->exec(), QDialog::Rejected);
+    EXPECT_EQ(dialog->exec(), mrCancel);
     EXPECT_EQ(SelectedElemId, "4294967295");
 }
 

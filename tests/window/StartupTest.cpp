@@ -133,11 +133,18 @@ TEST_F(StartupTest, DraggingTheTitleBarMovesTheWindow)
     EXPECT_EQ(window->pos(), start + QPoint(30, 20));
 }
 
-// A widget whose handler fails, as a handler of the program can.
+// A widget whose handlers fail, as a handler of the program can; like the program's
+// handlers, they report at their own boundary.
 class FailingWidget : public QWidget {
 protected:
-    void mousePressEvent(QMouseEvent*) override { throw EFOpenError(QStringLiteral("Cannot open file \"x\"")); }
-    void keyPressEvent(QKeyEvent*) override { throw std::runtime_error("Done already."); }
+    void mousePressEvent(QMouseEvent*) override
+    {
+        RunReportingErrors([] { throw EFOpenError(QStringLiteral("Cannot open file \"x\"")); });
+    }
+    void keyPressEvent(QKeyEvent*) override
+    {
+        RunReportingErrors([] { throw std::runtime_error("Done already."); });
+    }
 };
 
 TEST_F(StartupTest, AnErrorLeavingAHandlerIsReportedWithAFullStopAndTheWindowStays)
