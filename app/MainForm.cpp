@@ -2,6 +2,7 @@
 
 #include "CaseMapping.h"
 #include "DarkSkin.h"
+#include "DialogForm.h"
 #include "DialogSupport.h"
 #include "FileNameEdit.h"
 #include "HistoryPage.h"
@@ -79,7 +80,8 @@ TScrivelMainForm::TScrivelMainForm(QString Folder, MessageSink MessageOut)
     GenBut->setGeometry(8, 56, 629, 40);
     GenBut->setIcon(QIcon(QStringLiteral(":/glyphs/GenBut.xpm")));
     GenBut->setIconSize(QSize(24, 24));
-    connect(GenBut, &QPushButton::clicked, this, &TScrivelMainForm::GenButClick);
+    // A run that fails (items_ext.txt cannot be written) is reported here, the button enabled again.
+    connect(GenBut, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { GenButClick(); }); });
 
     PathFile = new TFileNameEdit(client_);
     PathFile->setObjectName(QStringLiteral("PathFile"));
@@ -150,16 +152,22 @@ void TScrivelMainForm::closeEvent(QCloseEvent* event)
 
 void TScrivelMainForm::GenButClick()
 {
+    // Disabling the focused button hands the focus on to PathFile with its text
+    // selected, where the next key typed would replace the stored path: it comes back.
+    const auto enableAgain = [this] {
+        GenBut->setEnabled(true);
+        GenBut->setFocus(Qt::OtherFocusReason);
+    };
     GenBut->setEnabled(false);
     try {
         // Lets the disabled button repaint before the work starts.
         QCoreApplication::processEvents();
         GenerateItemNames();
     } catch (...) {
-        GenBut->setEnabled(true);
+        enableAgain();
         throw;
     }
-    GenBut->setEnabled(true);
+    enableAgain();
 }
 
 void TScrivelMainForm::GenerateItemNames()
@@ -175,8 +183,11 @@ void TScrivelMainForm::sSkinProvider1TitleButtons0MouseUp()
 
 void TScrivelMainForm::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!FirstDroppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
+    // Always a copy: a source that honours a move would delete the dropped file.
+    if ((event->possibleActions() & Qt::CopyAction) && !FirstDroppedFile(event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    }
 }
 
 void TScrivelMainForm::dropEvent(QDropEvent* event)
@@ -194,7 +205,14 @@ void TScrivelMainForm::WMDropFiles(QDropEvent& Message)
         PathFile->SetFileName(name);
     else
         ElemFile->SetFileName(name);
-    Message.acceptProposedAction();
+    Message.setDropAction(Qt::CopyAction);
+    Message.accept();
+}
+
+void TScrivelMainForm::keyPressEvent(QKeyEvent* event)
+{
+    if (!PressFocusedButton(*this, event))
+        QWidget::keyPressEvent(event);
 }
 
 void TScrivelMainForm::showEvent(QShowEvent* event)

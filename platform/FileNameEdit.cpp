@@ -11,29 +11,39 @@
 #include <QToolButton>
 #include <QValidator>
 
+#include <algorithm>
+
 namespace {
 
-// Limits what the user types, not what the program sets: QLineEdit's own maximum
-// would also cut a longer name set from a drop or the settings file. Deleting from
-// a name that is already longer stays possible.
+// Limits what the user types or pastes, not what the program sets: QLineEdit's own
+// maximum would also cut a longer name set from a drop or the settings file. Deleting
+// from a name that is already longer stays possible.
 class TypedLengthLimit : public QValidator {
 public:
     TypedLengthLimit(QLineEdit* edit, const bool& settingName) : QValidator(edit), settingName_(settingName)
     {
         // The edit already holds the proposed text while it asks; remember the last one it kept.
-        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { kept_ = text.size(); });
+        connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { kept_ = text; });
     }
 
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& position) const override
     {
-        if (settingName_)
+        const qsizetype limit = std::max(TFileNameEdit::MaxTypedLength, kept_.size());
+        if (settingName_ || input.size() <= limit)
             return Acceptable;
-        return input.size() > kept_ && input.size() > TFileNameEdit::MaxTypedLength ? Invalid : Acceptable;
+        // What was inserted ends at the cursor: a paste keeps as much of its start as fits.
+        const qsizetype excess = input.size() - limit;
+        if (excess > position)
+            return Invalid;
+        input.remove(position - excess, excess);
+        position -= static_cast<int>(excess);
+        // Nothing of it fitted: refused, as a typed key is.
+        return input == kept_ ? Invalid : Acceptable;
     }
 
 private:
     const bool& settingName_;
-    qsizetype kept_ = 0;
+    QString kept_;
 };
 
 }  // namespace

@@ -86,6 +86,30 @@ TEST_F(DropTest, ALongNameArrivesCutTo256Characters)
     EXPECT_EQ(window->PathFile->FileName(), QStringLiteral("old path"));
 }
 
+TEST_F(DropTest, ADropIsAlwaysTakenAsACopy)
+{
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QStringLiteral("/games/elements.data"))});
+    const QPoint over(300, 60);
+    // Shift makes a source that allows both propose a move.
+    QDragEnterEvent enter(over, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    ASSERT_EQ(enter.proposedAction(), Qt::MoveAction);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction);
+
+    QDropEvent drop(over, Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::ShiftModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(drop.dropAction(), Qt::CopyAction);
+    EXPECT_EQ(window->ElemFile->FileName(), QStringLiteral("/games/elements.data"));
+
+    // A source that can only move is refused.
+    QDragEnterEvent moveOnly(over, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &moveOnly);
+    EXPECT_FALSE(moveOnly.isAccepted());
+}
+
 TEST_F(DropTest, TheEditsLeaveDropsToTheWindow)
 {
     EXPECT_TRUE(window->acceptDrops());

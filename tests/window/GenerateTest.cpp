@@ -61,6 +61,35 @@ TEST_F(GenerateTest, ClickingGenButWritesItemsExtIntoTheProgramFolder)
     EXPECT_TRUE(errors.texts.isEmpty());
 }
 
+TEST_F(GenerateTest, EnterAndKeypadEnterOnTheFocusedGenButRunIt)
+{
+    auto window = MakeFilledWindow(Folder());
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        window->GenBut->setFocus();
+        QTest::keyClick(window->GenBut, modifiers ? Qt::Key_Enter : Qt::Key_Return, modifiers);
+    }
+    EXPECT_EQ(messages.texts.size(), 2);
+
+    // Enter in a picker runs nothing.
+    window->PathFile->setFocus();
+    QTest::keyClick(window->PathFile->Edit(), Qt::Key_Return);
+    EXPECT_EQ(messages.texts.size(), 2);
+}
+
+TEST_F(GenerateTest, AfterARunTheFocusIsBackOnGenButAndTheNextKeyLeavesThePathsAlone)
+{
+    auto window = MakeFilledWindow(Folder());
+    window->GenBut->setFocus();
+
+    QTest::keyClick(window->GenBut, Qt::Key_Space);
+    ASSERT_EQ(messages.texts.size(), 1);
+
+    EXPECT_EQ(window->focusWidget(), window->GenBut);
+    QTest::keyClicks(window->focusWidget(), QStringLiteral("x"));
+    EXPECT_EQ(window->PathFile->FileName(), paths);
+    EXPECT_EQ(window->ElemFile->FileName(), elements);
+}
+
 TEST_F(GenerateTest, TheRunUsesThePickersTextsAsTheyStand)
 {
     auto window = MakeFilledWindow(Folder());
@@ -77,14 +106,22 @@ TEST_F(GenerateTest, AFailedRunReachesTheErrorReportAndTheButtonIsEnabledAgain)
     // items_ext.txt cannot be created in a folder that does not exist.
     const QString missing = Folder() + QStringLiteral("missing/");
     auto window = MakeFilledWindow(missing);
+    // The button is enabled again before the error is shown.
+    std::vector<bool> enabledDuringError;
+    Application()->SetErrorSink([&](const QString& text) {
+        errors.texts.append(text);
+        enabledDuringError.push_back(window->GenBut->isEnabled());
+    });
 
     QTest::mouseClick(window->GenBut, Qt::LeftButton);
 
     EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_EQ(enabledDuringError, std::vector<bool>{true});
     ASSERT_EQ(errors.texts.size(), 1);
     EXPECT_EQ(errors.texts[0],
               QStringLiteral("Cannot create file \"%1items_ext.txt\". %2.").arg(missing, SystemErrorText(ENOENT)));
     EXPECT_TRUE(window->GenBut->isEnabled());
+    EXPECT_EQ(window->focusWidget(), window->GenBut);
     EXPECT_TRUE(window->isVisible());
 
     // The button works again: a second press runs and fails the same way.

@@ -140,4 +140,21 @@ TEST_F(HistoryButtonTest, EveryPressLoadsThePageAgainAndShowsTheWindowModally)
     EXPECT_TRUE(ScrivelMainForm->isVisible());
 }
 
+TEST_F(HistoryButtonTest, EscLeavesTheWindowOpenAndTheCloseBoxEndsItWithCancel)
+{
+    bool openAfterEsc = false;
+    QTimer::singleShot(0, HistoryFrm, [&openAfterEsc] {
+        QWidget* focused = HistoryFrm->focusWidget() ? HistoryFrm->focusWidget() : HistoryFrm;
+        QTest::keyClick(focused, Qt::Key_Escape);
+        QTest::keyClick(HistoryFrm, Qt::Key_Escape);
+        openAfterEsc = HistoryFrm->isVisible();
+        HistoryFrm->close();
+    });
+    QTest::mouseClick(ScrivelMainForm->findChild<QToolButton*>(QStringLiteral("TsHistory")), Qt::LeftButton);
+
+    EXPECT_TRUE(openAfterEsc);
+    EXPECT_FALSE(HistoryFrm->isVisible());
+    EXPECT_EQ(HistoryFrm->result(), mrCancel);
+}
+
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "GameFileWriter.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QtTest/QTest>
 
@@ -125,6 +127,30 @@ TEST_F(SettingsTest, TypingStopsAt255CharactersButLongerNamesAreKeptWhole)
     QLineEdit* paths = window->PathFile->Edit();
     QTest::keyClicks(paths, QString(260, QLatin1Char('p')));
     EXPECT_EQ(paths->text(), QString(255, QLatin1Char('p')));
+}
+
+TEST_F(SettingsTest, APasteIsCutToFit255CharactersAsTypingIs)
+{
+    auto window = MakeWindow();
+    window->show();
+    QLineEdit* paths = window->PathFile->Edit();
+    paths->setFocus();
+    QGuiApplication::clipboard()->setText(QStringLiteral("/games/") + QString(300, QLatin1Char('p')));
+
+    QTest::keyClick(paths, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(paths->text(), QStringLiteral("/games/") + QString(248, QLatin1Char('p')));
+
+    // Into the middle of a name: the start of the paste goes in, the rest of the name stays.
+    const QString name = QString(250, QLatin1Char('n'));
+    window->PathFile->SetFileName(name);
+    QTest::keyClick(paths, Qt::Key_Home);
+    QTest::keyClick(paths, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(paths->text(), QStringLiteral("/game") + name);
+    EXPECT_EQ(paths->cursorPosition(), 5);
+
+    // Full: nothing of a further paste fits.
+    QTest::keyClick(paths, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(paths->text(), QStringLiteral("/game") + name);
 }
 
 }  // namespace
