@@ -1,9 +1,16 @@
 #pragma once
-// The program's message boxes, captioned with the application title, one OK button.
+// The program's message boxes, captioned with the application title, one OK button
+// (the default). A box never grows past the screen's available height: a text too
+// long for a plain box scrolls inside it in a read-only view, where it can be
+// selected and copied.
 
 #include "MessageSink.h"
 
 #include <QString>
+
+#include <memory>
+
+class QDialog;
 
 // The plain box of every message the program shows.
 void ShowMessage(const QString& Text);
@@ -14,3 +21,8 @@ void ShowErrorBox(const QString& Text);
 // Where ShowMessage goes: the plain box when empty (the default). Tests put a
 // recorder here to read the texts without a modal loop.
 void SetMessageBoxSink(MessageSink Sink);
+
+enum class MessageBoxKind { Plain, Error };
+
+// The box that ShowMessage or ShowErrorBox shows for Text, built but not yet shown.
+std::unique_ptr<QDialog> MakeMessageBox(const QString& Text, MessageBoxKind Kind);

@@ -1,0 +1,142 @@
+// The message boxes: a plain box for a short text; a text too long for the screen
+// scrolls inside a box that fits it, with OK in sight and the default.
+
+#include "Application.h"
+#include "MessageBox.h"
+#include "QtPrinters.h"
+#include "TextLinesView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest/QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// The generation's result message with Skipped skip entries.
+QString ResultText(int Skipped)
+{
+    QString text = QStringLiteral("Файл сохранен в папке /home/user/orvo/\r\nПропущено дабл ID: %1").arg(Skipped);
+    for (int i = 0; i < Skipped; ++i)
+        text += QStringLiteral("\r\n%1 - Меч <^ff0000Red> (%2 list)").arg(100000 + i).arg(i % 200);
+    return text;
+}
+
+QPushButton* OnlyButton(const QDialog& Box)
+{
+    const QList<QPushButton*> buttons = Box.findChildren<QPushButton*>();
+    return buttons.size() == 1 ? buttons.front() : nullptr;
+}
+
+// The box as shown: within the screen's available area, OK inside it, visible and default.
+void ExpectFitsWithOkInSight(const QDialog& Box)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(area.contains(Box.frameGeometry())) << Box.frameGeometry().height() << " high";
+    QPushButton* ok = OnlyButton(Box);
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isVisible());
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_TRUE(Box.rect().contains(QRect(ok->mapTo(&Box, QPoint(0, 0)), ok->size())));
+}
+
+class MessageBoxTest : public testing::Test {
+protected:
+    // No recorder: the real box.
+    void SetUp() override { SetMessageBoxSink({}); }
+};
+
+TEST_F(MessageBoxTest, ShortTextsGetAPlainBoxLongOnesScrollInABoxThatFitsTheScreen)
+{
+    const int maxHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+    const struct {
+        const char* name;
+        QString text;
+        MessageBoxKind kind;
+        bool scrolls;
+    } cases[] = {
+        {"short", QStringLiteral("Укажите файл path.data"), MessageBoxKind::Plain, false},
+        {"short markup", QStringLiteral("<b>x</b>"), MessageBoxKind::Plain, false},
+        {"short error", QStringLiteral("'abc' is not a valid integer value."), MessageBoxKind::Error, false},
+        {"30 skipped", ResultText(30), MessageBoxKind::Plain, false},
+        {"100 skipped", ResultText(100), MessageBoxKind::Plain, true},
+        {"100 skipped error", ResultText(100), MessageBoxKind::Error, true},
+        {"one long line", QString(100000, QLatin1Char('x')), MessageBoxKind::Plain, true},
+        {"a million skipped", ResultText(1000000), MessageBoxKind::Plain, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<QDialog> box = MakeMessageBox(c.text, c.kind);
+        EXPECT_EQ(box->windowTitle(), ApplicationTitle());
+        box->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+        EXPECT_LE(box->frameGeometry().height(), maxHeight);
+        ExpectFitsWithOkInSight(*box);
+
+        auto* view = box->findChild<TTextLinesView*>();
+        auto* plain = qobject_cast<QMessageBox*>(box.get());
+        if (!c.scrolls) {
+            ASSERT_NE(plain, nullptr);
+            EXPECT_EQ(plain->text(), c.text);
+            EXPECT_EQ(plain->textFormat(), Qt::PlainText);
+            EXPECT_EQ(plain->icon(), c.kind == MessageBoxKind::Error ? QMessageBox::Critical : QMessageBox::NoIcon);
+            continue;
+        }
+        EXPECT_EQ(plain, nullptr);
+        ASSERT_NE(view, nullptr);
+        EXPECT_EQ(view->LineCount(), c.text.count(QLatin1Char('\n')) + 1);
+        // Compared as a truth: a failure would print a line of 100,000 characters.
+        EXPECT_TRUE(view->LineText(view->LineCount() - 1) == c.text.mid(c.text.lastIndexOf(QLatin1Char('\n')) + 1));
+        EXPECT_GT(view->verticalScrollBar()->maximum() + view->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
+TEST_F(MessageBoxTest, TheLongResultBoxClosesWithEnterAndItsTextCopiesWithTheKeyboard)
+{
+    const QString text = ResultText(100);
+    bool inspected = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        inspected = true;
+        ExpectFitsWithOkInSight(*box);
+        auto* view = box->findChild<TTextLinesView*>();
+        ASSERT_NE(view, nullptr);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        // Enter closes the box from the text as from the button.
+        QTest::keyClick(view, Qt::Key_Return);
+        if (box->isVisible())
+            box->reject();  // ends the modal loop so that a failure does not hang the suite
+    });
+    ShowMessage(text);
+    EXPECT_TRUE(inspected);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(MessageBoxTest, TheErrorBoxClosesWithEnterOnItsButton)
+{
+    bool closedByEnter = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ExpectFitsWithOkInSight(*box);
+        QTest::keyClick(box, Qt::Key_Enter, Qt::KeypadModifier);
+        closedByEnter = !box->isVisible();
+        if (!closedByEnter)
+            box->reject();
+    });
+    ShowErrorBox(ResultText(200));
+    EXPECT_TRUE(closedByEnter);
+}
+
+}  // namespace
