@@ -102,6 +102,7 @@ TEST_F(MessageBoxTest, TheLongResultBoxClosesWithEnterAndItsTextCopiesWithTheKey
 {
     const QString text = ResultText(100);
     bool inspected = false;
+    bool closedByEnter = false;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
@@ -115,11 +116,13 @@ TEST_F(MessageBoxTest, TheLongResultBoxClosesWithEnterAndItsTextCopiesWithTheKey
         EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         // Enter closes the box from the text as from the button.
         QTest::keyClick(view, Qt::Key_Return);
-        if (box->isVisible())
+        closedByEnter = !box->isVisible();
+        if (!closedByEnter)
             box->reject();  // ends the modal loop so that a failure does not hang the suite
     });
     ShowMessage(text);
     EXPECT_TRUE(inspected);
+    EXPECT_TRUE(closedByEnter);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
