@@ -4,6 +4,7 @@
 #include "TextLines.h"
 
 #include <QTextBrowser>
+#include <QTextDocument>
 
 const QString HtmlPageTemplate = QStringLiteral(
     "<html>\r"
@@ -53,6 +54,10 @@ void LoadHtmlToBrowser(const QString& Html, QTextBrowser* Browser)
     const ShowAgain showAgain{Browser};
     // The blank page first: nothing of the previous page stays if loading fails.
     Browser->clear();
+    // A page's lists carry their own margin and padding, as in a web browser, where
+    // they replace the default list indent; the browser's own indent per level
+    // would come on top of them.
+    Browser->document()->setIndentWidth(0);
     // The byte-order mark is dropped, as a browser reading the bytes would.
     Browser->setHtml(DecodeUtf8Text(HtmlPageBytes(Html)));
 }

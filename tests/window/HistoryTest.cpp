@@ -7,7 +7,11 @@
 #include "HistoryPage.h"
 #include "history.h"
 
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextList>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest/QTest>
@@ -84,6 +88,28 @@ TEST(HistoryWindow, TheCaptionFollowsTheLanguageIndexAndTheWindowIsSizeable)
     EXPECT_EQ(window.size(), QSize(791, 479));
     EXPECT_TRUE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+}
+
+TEST(HistoryWindow, NotesStandAtThePagesOwnListIndent)
+{
+    // The page puts its lists 20 pixels in, plus 3 of body padding and 1 of list
+    // padding: its notes start about 24 pixels from the left edge, not a browser's
+    // default list indent further.
+    THistoryFrm window;
+    ShowHtmlPage(UpdateHistoryHtml, window.History);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTextDocument* page = window.History->document();
+    int notes = 0;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next()) {
+        if (!block.textList())
+            continue;
+        ++notes;
+        QTextCursor atStart(block);
+        const int left = window.History->cursorRect(atStart).left();
+        EXPECT_NEAR(left, 24, 1) << block.text().toStdString();
+    }
+    EXPECT_EQ(notes, 3);
 }
 
 class HistoryButtonTest : public WindowTest {
