@@ -41,6 +41,7 @@ TExportReplaceForm::TExportReplaceForm(QWidget* Parent)
         this);
     IdParam->setObjectName(QStringLiteral("IdParam"));
     IdParam->setGeometry(4, 2, 485, 91);
+    IdParam->PutCaptionOnFrameLine();
     // Its own background, so the check boxes over it stand on the group's colour.
     IdParam->setAutoFillBackground(true);
     IdParam->SetItemIndex(3);
@@ -62,6 +63,7 @@ TExportReplaceForm::TExportReplaceForm(QWidget* Parent)
         {QStringLiteral("Обработка только выделенных элементов"), QStringLiteral("Обработка всех элементов")}, this);
     ModTyp->setObjectName(QStringLiteral("ModTyp"));
     ModTyp->setGeometry(4, 96, 253, 57);
+    ModTyp->PutCaptionOnFrameLine();
     ModTyp->SetItemIndex(0);
 
     newid = new QLineEdit(QStringLiteral("28000"), this);

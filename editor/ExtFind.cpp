@@ -112,8 +112,8 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     TextEdit = new QLineEdit(this);
     TextEdit->setObjectName(QStringLiteral("TextEdit"));
     TextEdit->setGeometry(118, 4, 118, 21);
-    // The 82-pixel spacing puts the label just left of TextCombo.
-    TextEditBoundLabel = MakeBoundLabel(*TextEdit, QStringLiteral("Текст"), 82);
+    // The 80-pixel spacing ends the label where TextCombo begins.
+    TextEditBoundLabel = MakeBoundLabel(*TextEdit, QStringLiteral("Текст"), 80);
 
     const QStringList scopes = {QStringLiteral("Искать в выделенных элементах"), QStringLiteral("Искать во всех элементах")};
     FindTyp = new TRadioGroup(QStringLiteral("Параметры поиска"), scopes, this);

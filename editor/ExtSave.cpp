@@ -216,6 +216,7 @@ TExtSaveForm::TExtSaveForm(QWidget* Parent)
     SaveType->setObjectName(QStringLiteral("SaveType"));
     SaveType->NameItems();
     SaveType->setGeometry(3, 2, 280, 50);
+    SaveType->PutCaptionOnFrameLine();
     SaveType->PlaceItems([](int index) { return QRect(6, 14 + 17 * index, 272, 17); });
     // DejaVu Sans runs wider than the layout's font: narrowed a little, the longer
     // item fits into the 280 pixels of the group.
