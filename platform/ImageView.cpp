@@ -272,7 +272,8 @@ void TImageView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     // The second press of a double-click is a press as well, then the double-click.
     mousePressEvent(event);
-    if (OnDblClick)
+    // A double click is the left button's, as on Windows; the others stay presses.
+    if (OnDblClick && event->button() == Qt::LeftButton)
         OnDblClick();
 }
 

@@ -73,6 +73,7 @@ public:
 
     // Events, called synchronously; the mouse position is in view coordinates.
     std::function<void(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y)> OnMouseDown;
+    // A double click of the left button.
     std::function<void()> OnDblClick;
     std::function<void(QPainter& Canvas)> OnDrawBackBuffer;
     std::function<void(double& NewZoom)> OnZoomIn;

@@ -222,6 +222,7 @@ void TReportListView::paintEvent(QPaintEvent* event)
 void TReportListView::mouseDoubleClickEvent(QMouseEvent* event)
 {
     QTreeView::mouseDoubleClickEvent(event);
-    if (OnDblClick)
+    // A double click is the left button's, as on Windows.
+    if (OnDblClick && event->button() == Qt::LeftButton)
         OnDblClick();
 }

@@ -64,6 +64,7 @@ public:
     std::function<void(TReportListView* Sender, TListItem& Item, int SubItem, const TCustomDrawState& State,
                        bool& DefaultDraw)>
         OnCustomDrawSubItem;
+    // A double click of the left button.
     std::function<void()> OnDblClick;
 
     // The texts of row Index, as OnData gives them.

@@ -336,6 +336,21 @@ TEST_F(IconSelTest, SelectAndDoubleClickEndWithOkCloseAndCloseBoxWithCancel)
     EXPECT_EQ(picker->Edit2->text(), QStringLiteral("item_12.dds"));
 }
 
+TEST_F(IconSelTest, OnlyTheLeftButtonsDoubleClickEndsTheDialog)
+{
+    Load({});
+    picker->show();
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SelCol = SelRow = 0;
+        DoubleClickAt(*picker->im, ViewPoint(75, 40), button);
+        EXPECT_TRUE(picker->isVisible()) << button;
+        EXPECT_EQ(SelCol, 2) << "its presses still select, as every button's do";
+    }
+    DoubleClickAt(*picker->im, ViewPoint(40, 40));
+    EXPECT_FALSE(picker->isVisible());
+    EXPECT_EQ(SelCol, 1);
+}
+
 TEST_F(IconSelTest, IconFetchCopiesTheNamedCellWhileTheDialogStaysHidden)
 {
     Load(Large());

@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QToolButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -205,6 +206,62 @@ TEST_F(SelElemTest, RowsArePaintedByTheElementRowDrawing)
     // The first painting gave the view the shared image list; its height lays the rows out.
     QCoreApplication::processEvents();
     EXPECT_EQ(dialog->lvts->visualRect(dialog->lvts->model()->index(1, 0)).height(), 14);
+}
+
+// The dialog as the user meets it: shown, with rows to pick from.
+class SelElemShownTest : public SelElemTest {
+protected:
+    void SetUp() override
+    {
+        std::vector<TElemList> rows;
+        for (std::uint32_t i = 0; i < 10; ++i)
+            rows.push_back(Row(200 + i, QStringLiteral("Item %1").arg(i)));
+        rows[6] = Row(206, "Long Sword");
+        Show(rows);
+        SelectedElemId = QStringLiteral("earlier");
+        dialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    }
+    QPoint RowCentre(int index) const
+    {
+        return dialog->lvts->visualRect(dialog->lvts->model()->index(index, 1)).center();
+    }
+};
+
+TEST_F(SelElemShownTest, ALeftDoubleClickOnARowChoosesItOtherButtonsDoNot)
+{
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        QTest::mouseDClick(dialog->lvts->viewport(), button, Qt::NoModifier, RowCentre(2));
+        EXPECT_TRUE(dialog->isVisible()) << button;
+        EXPECT_EQ(SelectedElemId, "earlier") << button;
+    }
+    QTest::mouseDClick(dialog->lvts->viewport(), Qt::LeftButton, Qt::NoModifier, RowCentre(4));
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(SelectedElemId, "204");
+}
+
+TEST_F(SelElemShownTest, TypingIntoTheSearchBoxSelectsTheFirstMatchingRow)
+{
+    dialog->sEdit1->setFocus();
+    QTest::keyClicks(dialog->sEdit1, QStringLiteral("sWo"));
+    EXPECT_EQ(dialog->lvts->ItemIndex(), 6);
+    EXPECT_EQ(FindStart, 7);
+    // Any key release starts over from the top.
+    dialog->sBitBtn2->click();
+    EXPECT_EQ(FindStart, 7);
+    FindStart = 9;
+    QTest::keyClick(dialog->sEdit1, Qt::Key_Left);
+    EXPECT_EQ(FindStart, 7);
+    EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(SelElemShownTest, EscInTheSearchBoxCancels)
+{
+    dialog->lvts->SetItemIndex(3);
+    dialog->sEdit1->setFocus();
+    QTest::keyClick(dialog->sEdit1, Qt::Key_Escape);
+    EXPECT_FALSE(dialog->isVisible());
+    EXPECT_EQ(SelectedElemId, "earlier");
 }
 
 }  // namespace

@@ -25,11 +25,11 @@ inline void PressAt(TImageView& View, QPoint At, Qt::MouseButton Button = Qt::Le
 
 // A double-click as it arrives: press, release, then the double-click in place of the
 // second press.
-inline void DoubleClickAt(TImageView& View, QPoint At)
+inline void DoubleClickAt(TImageView& View, QPoint At, Qt::MouseButton Button = Qt::LeftButton)
 {
-    PressAt(View, At);
-    SendMouse(View, QEvent::MouseButtonDblClick, At, Qt::LeftButton, Qt::LeftButton);
-    SendMouse(View, QEvent::MouseButtonRelease, At, Qt::LeftButton, Qt::NoButton);
+    PressAt(View, At, Button);
+    SendMouse(View, QEvent::MouseButtonDblClick, At, Button, Button);
+    SendMouse(View, QEvent::MouseButtonRelease, At, Button, Qt::NoButton);
 }
 
 // One wheel notch: positive rolls away from the user.
