@@ -219,6 +219,28 @@ TEST_F(IconSelTest, TheMultibyteNameOfAClickFindsItsCellAgain)
     EXPECT_EQ(SelRow, 2);
 }
 
+TEST_F(IconSelTest, TheMultibyteFindTakesItsKeyThroughTheCodePage)
+{
+    // GBK cannot hold the Thai letter: on its way through the code page it turns into
+    // "?", so the multibyte find lands on the cell of that name, the UTF find does not.
+    QStringList names = NumberedIconNames(30);
+    names[5] = QStringLiteral("ก.dds");
+    names[7] = QStringLiteral("?.dds");
+    names[9] = QStringLiteral("剑.dds");
+    Load({10, 3, 32, 32, names, 0});
+    const struct {
+        const char* text;
+        bool utf;
+        int column;
+    } cases[] = {{"ก.DDS", false, 7}, {"ก.DDS", true, 5}, {"剑.DDS", false, 9}, {"?.dds", false, 7}};
+    for (const auto& find : cases) {
+        SelCol = SelRow = 0;
+        (find.utf ? picker->edit4 : picker->Edit3)->setText(QString::fromUtf8(find.text));
+        find.utf ? picker->Button2Click() : picker->Button1Click();
+        EXPECT_EQ(SelCol, find.column) << find.text << " utf " << find.utf;
+    }
+}
+
 TEST_F(IconSelTest, UtfFindSelectsAndScrollsToTheNamedCell)
 {
     QStringList names = NumberedIconNames(100);
