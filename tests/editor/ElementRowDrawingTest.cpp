@@ -114,6 +114,7 @@ protected:
         IconAtlasLoaded = false;
         IconSel = nullptr;
         IconSizeMode = 1;
+        SmoothIcons = true;
         ItemQuality.clear();
     }
 
@@ -127,7 +128,7 @@ protected:
         item.Caption = caption;
         item.SubItems = cells;
         item.Selected = selected;
-        item.DisplayRect = QRect(0, 0, 305, 20);
+        item.DisplayRect = QRect(0, 0, 305, rowHeight);
         TCustomDrawState state;
         state.Focused = focused;
         bool defaultDraw = true;
@@ -155,6 +156,16 @@ protected:
                     return x + column;
         return x;
     }
+    // The smallest rectangle that holds every pixel of the colour right of `from`.
+    static QRect InkBox(const QImage& drawn, QRgb colour, int from)
+    {
+        QRect box;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = from; x < drawn.width(); ++x)
+                if ((drawn.pixel(x, y) & 0xFFFFFF) == colour)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    }
     // The leftmost column at or after `from` in which the row holds the colour.
     int FirstColumnWith(QRgb colour, int from) const
     {
@@ -167,6 +178,7 @@ protected:
 
     TReportListView view;
     std::int32_t mode = 0;
+    int rowHeight = 20;
     ChangeItemList marks;
     QString paths[4];
     QImage picture;
@@ -261,6 +273,79 @@ TEST_F(ElementRowPainting, LoadedIconsSitBeforeTheFirstCellWithoutGaps)
     paths[1] = paths[3] = "";
     ASSERT_TRUE(Paint("5", {"WWW"}));
     EXPECT_EQ(FirstColumnWith(0xFFFFFF, 0), InkStart(55 + 3, 'W', 16));
+}
+
+TEST_F(ElementRowPainting, IconsBelow32PixelsAreSmoothedWithTheBoxFilter)
+{
+    // Cells twice the icon size in a checkerboard: smoothing gives every pixel the
+    // colour at half strength, a plain reduction keeps whole pixels of it or of black.
+    const QRgb colour = CellColour(1).rgb() & 0xFFFFFF;
+    const QRgb half = qRgb(qRed(colour) / 2, qGreen(colour) / 2, qBlue(colour) / 2) & 0xFFFFFF;
+    const struct {
+        std::uint8_t sizeMode;
+        int size;
+        bool smooth;
+        bool smoothed;
+    } cases[] = {{1, 16, true, true}, {2, 24, true, true}, {2, 24, false, false}, {3, 32, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "size " << c.size << " smoothing " << c.smooth);
+        TIconSel picker;
+        TestAtlas atlas;
+        atlas.cellWidth = atlas.cellHeight = 2 * c.size;
+        atlas.names = {"none.dds", "sword.dds"};
+        atlas.checkered = true;
+        LoadTestAtlas(picker, atlas);
+        IconSel = &picker;
+        IconSizeMode = c.sizeMode;
+        SmoothIcons = c.smooth;
+        rowHeight = c.size;
+        paths[0] = "sword.dds";
+
+        ASSERT_TRUE(Paint("5", {"WWW"}));
+        EXPECT_EQ(RowImageListHeight, c.size);
+        int smoothedPixels = 0, wholePixels = 0;
+        for (int y = 0; y < c.size; ++y) {
+            for (int x = 55; x < 55 + c.size; ++x) {
+                smoothedPixels += At(x, y) == half;
+                wholePixels += At(x, y) == colour || At(x, y) == 0;
+            }
+        }
+        const int pixels = c.size * c.size;
+        EXPECT_EQ(c.smoothed ? smoothedPixels : wholePixels, pixels);
+        EXPECT_EQ(At(55 + c.size, c.size / 2), 0x101010u) << "the icon ends after its size";
+    }
+}
+
+TEST_F(ElementRowPainting, TheFontAndTheTextsLineFollowTheIconSize)
+{
+    // Icon size, row font cell: 14 without icons, else size / 8 + 14; with icons the
+    // text line is centred on the row.
+    const struct {
+        std::uint8_t sizeMode;
+        int size;
+        int cell;
+    } cases[] = {{0, 0, 14}, {1, 16, 16}, {2, 24, 17}, {3, 32, 18}};
+    IconAtlasLoaded = true;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        IconSizeMode = c.sizeMode;
+        rowHeight = c.size > 0 ? c.size : 14;
+        ASSERT_TRUE(Paint("5", {"WWW"}));
+        EXPECT_EQ(RowImageListHeight, rowHeight);
+
+        const QFont font = RowFont(view.font(), c.cell);
+        const QFontMetrics metrics(font);
+        const int top = c.size > 0 ? std::max(0, (rowHeight - metrics.height()) / 2) : 0;
+        QImage expected(picture.size(), QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        {
+            QPainter painter(&expected);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            painter.drawText(55 + 3, top + metrics.ascent(), QStringLiteral("WWW"));
+        }
+        EXPECT_EQ(InkBox(picture, 0xFFFFFF, 55), InkBox(expected, 0xFFFFFF, 55));
+    }
 }
 
 }  // namespace

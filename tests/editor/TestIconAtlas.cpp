@@ -31,6 +31,12 @@ QImage MakeAtlasImage(const TestAtlas& Atlas)
                              CellColour(row * Atlas.columns + column));
         }
     }
+    painter.end();
+    if (Atlas.checkered) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = (y + 1) % 2; x < image.width(); x += 2)
+                image.setPixel(x, y, qRgb(0, 0, 0));
+    }
     return image;
 }
 

@@ -19,12 +19,15 @@ struct TestAtlas {
     // Cuts the picture to this width when above 0 (the last column then lies partly
     // beyond its right edge).
     int imageWidth = 0;
+    // Each cell a one-pixel checkerboard of its colour and black: a 2 x 2 box filter
+    // makes it the colour at half strength, dropping pixels keeps whole ones.
+    bool checkered = false;
 };
 
 // "item_0.dds", "item_1.dds", ... for every cell of the grid.
 QStringList NumberedIconNames(int Count);
 
-// The colour that fills cell Index.
+// The colour that fills cell Index (every other pixel of it in a checkered atlas).
 QColor CellColour(int Index);
 
 QImage MakeAtlasImage(const TestAtlas& Atlas);
