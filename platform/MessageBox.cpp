@@ -112,7 +112,9 @@ std::unique_ptr<QDialog> MakeMessageBox(const QString& Text, MessageBoxKind Kind
 {
     if (MayFitPlainBox(Text)) {
         std::unique_ptr<QMessageBox> plain = MakePlainBox(Text, Kind);
-        if (plain->sizeHint().height() <= MaxBoxHeight())
+        // A long word is not wrapped: the box would grow past the screen's width.
+        const QSize size = plain->sizeHint();
+        if (size.height() <= MaxBoxHeight() && size.width() <= AvailableArea().width())
             return plain;
     }
     return MakeScrollingBox(Text, Kind);

@@ -69,6 +69,7 @@ TEST_F(MessageBoxTest, ShortTextsGetAPlainBoxLongOnesScrollInABoxThatFitsTheScre
         {"100 skipped", ResultText(100), MessageBoxKind::Plain, true},
         {"100 skipped error", ResultText(100), MessageBoxKind::Error, true},
         {"one long line", QString(100000, QLatin1Char('x')), MessageBoxKind::Plain, true},
+        {"one long word", QStringLiteral("/home/") + QString(400, QLatin1Char('x')), MessageBoxKind::Plain, true},
         {"a million skipped", ResultText(1000000), MessageBoxKind::Plain, true},
     };
     for (const auto& c : cases) {
