@@ -5,6 +5,7 @@
 #include "DecimalSpinEdit.h"
 #include "DialogSupport.h"
 #include "FormatSettings.h"
+#include "Glyphs.h"
 #include "LanguageTexts.h"
 #include "MessageBox.h"
 #include "OrvoApplication.h"
@@ -15,7 +16,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 
 #include <algorithm>
@@ -64,20 +64,6 @@ std::uint8_t ItemIndex(const QComboBox* combo)
     return static_cast<std::uint8_t>(combo->currentIndex());
 }
 
-// The accept button's picture: a magnifying glass.
-QIcon SearchGlyph()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xD5, 0xD5, 0xD5), 3));
-    painter.drawEllipse(QRectF(4.5, 4.5, 17, 17));
-    painter.setPen(QPen(QColor(0xE0, 0xB0, 0x50), 5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(20, 20), QPointF(28, 28));
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 TExtFindForm::TExtFindForm(QWidget* Parent)
@@ -124,7 +110,8 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     FindTyp->PlaceItems([](int index) { return QRect(8, 15 + 16 * index, 220, 16); });
     FindTyp->SetItemIndex(1);
 
-    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Искать"), QRect(4, 82, 232, 41), SearchGlyph(), 32);
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Искать"), QRect(4, 82, 232, 41),
+                                Glyph(QStringLiteral("Search.png")), 32);
     // A whole number that does not parse is reported here; the dialog stays open.
     connect(sBitBtn13, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { sBitBtn13Click(); }); });
 

@@ -5,6 +5,7 @@
 #include "DecimalSpinEdit.h"
 #include "DialogSupport.h"
 #include "FormatSettings.h"
+#include "Glyphs.h"
 #include "LanguageTexts.h"
 #include "MessageBox.h"
 #include "OrvoApplication.h"
@@ -15,7 +16,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 
@@ -69,25 +69,6 @@ std::uint8_t ItemIndex(const QComboBox* combo)
     return static_cast<std::uint8_t>(combo->currentIndex());
 }
 
-// The accept button's picture: a pencil.
-QIcon ModifyGlyph()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.translate(16, 16);
-    painter.rotate(-45);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(0xE0, 0xB0, 0x50));
-    painter.drawRect(QRectF(-9, -4, 18, 8));
-    painter.setBrush(QColor(0xD5, 0xD5, 0xD5));
-    painter.drawPolygon(QPolygonF({QPointF(-9, -4), QPointF(-9, 4), QPointF(-15, 0)}));
-    painter.setBrush(QColor(0xC0, 0x60, 0x60));
-    painter.drawRect(QRectF(9, -4, 5, 8));
-    return QIcon(pixmap);
-}
-
 }  // namespace
 
 TExtModForm::TExtModForm(QWidget* Parent)
@@ -133,7 +114,8 @@ TExtModForm::TExtModForm(QWidget* Parent)
     ModTyp->SetItemFont(itemFont);
     ModTyp->SetItemIndex(0);
 
-    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Модифицировать"), scaled(8, 58, 528, 41), ModifyGlyph(), scaled(32));
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Модифицировать"),
+                                scaled(8, 58, 528, 41), Glyph(QStringLiteral("Modify.png")), scaled(32));
     // An operand that does not parse is reported here; the dialog stays open.
     connect(sBitBtn13, &QPushButton::clicked, this, [this] { RunReportingErrors([this] { sBitBtn13Click(); }); });
 

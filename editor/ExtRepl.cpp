@@ -2,36 +2,13 @@
 
 #include "DarkSkin.h"
 #include "DialogSupport.h"
+#include "Glyphs.h"
 #include "RadioGroup.h"
 
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 
 TExtReplForm* ExtReplForm = nullptr;
-
-namespace {
-
-// The accept button's picture: two arrows, one value going in for another.
-QIcon ReplaceGlyph()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const auto arrow = [&painter](qreal y, qreal from, qreal to, QColor colour) {
-        painter.setPen(QPen(colour, 3, Qt::SolidLine, Qt::RoundCap));
-        painter.drawLine(QPointF(from, y), QPointF(to, y));
-        const qreal back = to > from ? -6 : 6;
-        painter.drawLine(QPointF(to, y), QPointF(to + back, y - 6));
-        painter.drawLine(QPointF(to, y), QPointF(to + back, y + 6));
-    };
-    arrow(10, 4, 27, QColor(0xE0, 0xB0, 0x50));
-    arrow(22, 27, 4, QColor(0xD5, 0xD5, 0xD5));
-    return QIcon(pixmap);
-}
-
-}  // namespace
 
 TExtReplForm::TExtReplForm(QWidget* Parent)
     : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
@@ -66,7 +43,8 @@ TExtReplForm::TExtReplForm(QWidget* Parent)
     sLabel1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     sLabel1->setWordWrap(true);
 
-    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Модифицировать"), QRect(1, 86, 363, 41), ReplaceGlyph(), 32);
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Модифицировать"),
+                                QRect(1, 86, 363, 41), Glyph(QStringLiteral("Replace.png")), 32);
     connect(sBitBtn13, &QPushButton::clicked, this, &TExtReplForm::sBitBtn13Click);
 }
 

@@ -4,6 +4,7 @@
 #include "DarkSkin.h"
 #include "DialogSupport.h"
 #include "ExtSaveFields.h"
+#include "Glyphs.h"
 #include "HtmlText.h"
 #include "MessageBox.h"
 #include "OrvoApplication.h"
@@ -13,8 +14,6 @@
 #include <QCheckBox>
 #include <QCollator>
 #include <QLabel>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -128,44 +127,6 @@ std::vector<const std::uint8_t*> ExportRows(int SaveTypeIndex)
     return rows;
 }
 
-// A diskette with a pencil over its label, 32 x 32.
-QIcon WriteGlyph()
-{
-    QPixmap glyph(32, 32);
-    glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x1E, 0x2A, 0x3C), 1));
-    painter.setBrush(QColor(0x3D, 0x6F, 0xB6));
-    QPainterPath disk;
-    disk.moveTo(3.5, 3.5);
-    disk.lineTo(24.5, 3.5);
-    disk.lineTo(28.5, 7.5);
-    disk.lineTo(28.5, 28.5);
-    disk.lineTo(3.5, 28.5);
-    disk.closeSubpath();
-    painter.drawPath(disk);
-    painter.setBrush(QColor(0xD8, 0xDC, 0xE2));
-    painter.drawRect(QRectF(9.5, 3.5, 12, 8));  // shutter
-    painter.setBrush(Qt::white);
-    painter.drawRect(QRectF(7.5, 16.5, 17, 12));  // label
-    // The pencil, lying from the upper right to the lower left across the label.
-    painter.translate(17, 22);
-    painter.rotate(-45);
-    painter.setBrush(QColor(0xF2, 0xB6, 0x30));
-    painter.drawRect(QRectF(-2, -3, 16, 6));
-    painter.setBrush(QColor(0xF0, 0xD8, 0xB0));
-    QPainterPath tip;
-    tip.moveTo(-2, -3);
-    tip.lineTo(-8, 0);
-    tip.lineTo(-2, 3);
-    tip.closeSubpath();
-    painter.drawPath(tip);
-    painter.setBrush(QColor(0xE0, 0x70, 0x80));
-    painter.drawRect(QRectF(14, -3, 3, 6));  // eraser
-    return QIcon(glyph);
-}
-
 TExtSaveMemo* MakeExample(QWidget* Form, const char* Name, int Top, const QString& Caption)
 {
     auto* memo = new TExtSaveMemo(Form);
@@ -233,7 +194,8 @@ TExtSaveForm::TExtSaveForm(QWidget* Parent)
     FormatSel2 = MakeFormatSel(this, "FormatSel2", 120, false);
     FormatSel3 = MakeFormatSel(this, "FormatSel3", 167, false);
 
-    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Записать в файл"), QRect(126, 198, 201, 41), WriteGlyph(), 32);
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Записать в файл"),
+                                QRect(126, 198, 201, 41), Glyph(QStringLiteral("Write.png")), 32);
 
     NoDoubleCheck = MakeCheck(this, "NoDoubleCheck", QStringLiteral("Без дубликатов и пустых"), 30, 156, true);
 

@@ -5,6 +5,7 @@
 #include "DarkSkin.h"
 #include "EditorText.h"
 #include "ElementsOrvo.h"
+#include "Glyphs.h"
 #include "ImageView.h"
 
 #include <QFrame>
@@ -44,29 +45,6 @@ QString NamePart(const QString& line)
 {
     const qsizetype separator = line.indexOf(u'=');
     return separator < 0 ? QString() : line.left(separator);
-}
-
-QIcon SelectGlyph()
-{
-    QPixmap glyph(32, 32);
-    glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0x4C, 0xC2, 0x5A), 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPolyline(QPolygonF({{6, 17}, {13, 24}, {26, 8}}));
-    return QIcon(glyph);
-}
-
-QIcon CloseGlyph()
-{
-    QPixmap glyph(16, 16);
-    glyph.fill(Qt::transparent);
-    QPainter painter(&glyph);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(0xE0, 0x4A, 0x4A), 2.5, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(QPointF(4, 4), QPointF(12, 12));
-    painter.drawLine(QPointF(12, 4), QPointF(4, 12));
-    return QIcon(glyph);
 }
 
 template <typename Widget>
@@ -126,10 +104,10 @@ TIconSel::TIconSel(QWidget* Parent)
     edit4 = MakeEdit(sPanel1, "edit4", {264, 28, 193, 21}, false);
     Button2 = MakeButton(sPanel1, "Button2", QStringLiteral("Найти"), {461, 28, 75, 20});
     sBitBtn1 = MakeButton(sPanel1, "sBitBtn1", QStringLiteral("Выбрать"), {541, 5, 114, 41});
-    sBitBtn1->setIcon(SelectGlyph());
+    sBitBtn1->setIcon(Glyph(QStringLiteral("Select.png")));
     sBitBtn1->setIconSize({32, 32});
     sBitBtn18 = MakeButton(sPanel1, "sBitBtn18", QStringLiteral("Закрыть"), {658, 5, 114, 41});
-    sBitBtn18->setIcon(CloseGlyph());
+    sBitBtn18->setIcon(Glyph(QStringLiteral("Close.png")));
     sBitBtn18->setIconSize({16, 16});
     QFont smaller = SkinFont();
     smaller.setPixelSize(8);  // the form's font is one size up
