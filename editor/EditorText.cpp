@@ -23,20 +23,43 @@ bool IsHexString(const QByteArray& Text)
     return true;
 }
 
-TColor HexToColor(const QString& Text)
+namespace {
+
+// A colour channel's digit pair as a number text; a missing pair reads as a bare "$",
+// which is no number.
+QString ChannelText(const QString& text, qsizetype first)
+{
+    return QLatin1Char('$') + text.mid(first, 2);
+}
+
+}  // namespace
+
+bool TryHexToColor(const QString& Text, TColor& Colour)
 {
     // Tested as the bytes of the system's ANSI code page, where no character outside
     // ASCII becomes a digit.
-    if (!IsHexString(EncodeCodePage(Text, SystemAnsiCodePage)))
-        return White;
-    // A missing pair reads as a bare "$", which is no number.
-    const auto channel = [&Text](qsizetype first) {
-        return static_cast<TColor>(StrToInt(QLatin1Char('$') + Text.mid(first, 2))) & 0xFF;
-    };
-    const TColor red = channel(0);
-    const TColor green = channel(2);
-    const TColor blue = channel(4);
-    return red + 256 * green + 65536 * blue;
+    if (!IsHexString(EncodeCodePage(Text, SystemAnsiCodePage))) {
+        Colour = White;
+        return true;
+    }
+    std::int32_t red = 0, green = 0, blue = 0;
+    if (!TryStrToInt(ChannelText(Text, 0), red) || !TryStrToInt(ChannelText(Text, 2), green) ||
+        !TryStrToInt(ChannelText(Text, 4), blue))
+        return false;
+    Colour = (static_cast<TColor>(red) & 0xFF) + 256 * (static_cast<TColor>(green) & 0xFF) +
+             65536 * (static_cast<TColor>(blue) & 0xFF);
+    return true;
+}
+
+TColor HexToColor(const QString& Text)
+{
+    TColor colour = White;
+    if (!TryHexToColor(Text, colour)) {
+        // The error of the first channel that is no number.
+        for (const qsizetype first : {0, 2, 4})
+            StrToInt(ChannelText(Text, first));
+    }
+    return colour;
 }
 
 TColor QualityColor(std::int32_t Id)

@@ -25,6 +25,9 @@ bool IsHexString(const QByteArray& Text);
 // A text with a character that is no hexadecimal digit gives white; one of fewer
 // than five digits raises EConvertError "'$' is not a valid integer value".
 TColor HexToColor(const QString& Text);
+// HexToColor without the error, for painting: false, with Colour left as it was,
+// where HexToColor raises EConvertError.
+bool TryHexToColor(const QString& Text, TColor& Colour);
 
 // The text colour of an element by its quality code in ItemQuality; white when it has none.
 TColor QualityColor(std::int32_t Id);

@@ -1,6 +1,5 @@
 #include "ElementRowDrawing.h"
 
-#include "Errors.h"
 #include "FormatSettings.h"
 #include "GamePath.h"
 #include "ImageView.h"
@@ -32,12 +31,7 @@ bool CaptionId(const QString& caption, std::int32_t& id)
         id = 0;
         return true;
     }
-    try {
-        id = StrToInt(caption);
-        return true;
-    } catch (const EConvertError&) {
-        return false;
-    }
+    return TryStrToInt(caption, id);
 }
 
 // The icon size of the row, with the row height and font height that go with it.
@@ -106,11 +100,10 @@ CellPaint PaintOfCell(const QString& Text, TColor Quality, std::int32_t Mode)
         const QString code = Text.mid(caret + 1, 6);
         QString text = Text;
         text.remove(caret, 1 + code.size());
-        try {
-            return {text, HexToColor(code)};
-        } catch (const EConvertError&) {
-            return {text, White};
-        }
+        // A code that is no colour leaves the cell white.
+        TColor colour = White;
+        TryHexToColor(code, colour);
+        return {text, colour};
     }
     if (Mode == 2)
         return {Text, 0x0050DCFF};

@@ -100,6 +100,15 @@ std::int32_t StrToInt(const QString& Text)
     return static_cast<std::int32_t>(value);
 }
 
+bool TryStrToInt(const QString& Text, std::int32_t& Value)
+{
+    std::int64_t value = 0;
+    if (!ParseInteger(Text, 32, value))
+        return false;
+    Value = static_cast<std::int32_t>(value);
+    return true;
+}
+
 std::int64_t StrToInt64(const QString& Text)
 {
     std::int64_t value = 0;

@@ -17,6 +17,9 @@ void SetDecimalSeparator(QChar Separator);
 // integer value" otherwise.
 std::int32_t StrToInt(const QString& Text);
 std::int64_t StrToInt64(const QString& Text);
+// StrToInt without the error, for texts that are often no number (painting, per row):
+// false, with Value left as it was, where StrToInt raises EConvertError.
+bool TryStrToInt(const QString& Text, std::int32_t& Value);
 
 // A decimal number with the process-wide separator and an optional exponent, blanks
 // around it allowed. Raises EConvertError "'TEXT' is not a valid floating point value".

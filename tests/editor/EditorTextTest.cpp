@@ -43,6 +43,25 @@ TEST(EditorText, HexToColor)
     }
 }
 
+TEST(EditorText, TryHexToColorFailsExactlyWhereHexToColorRaises)
+{
+    const QString texts[] = {"ff0000", "00FF00", "0000ff80", "12345", "1234", "ff00", "f", "", "zz0000", "ffé000",
+                             "ff 000", "$ff000", "-1", "０００"};
+    for (const QString& text : texts) {
+        TColor tried = 0x00ABCDEF;
+        const bool converted = TryHexToColor(text, tried);
+        bool raised = false;
+        TColor colour = 0x00ABCDEF;
+        try {
+            colour = HexToColor(text);
+        } catch (const EConvertError&) {
+            raised = true;
+        }
+        EXPECT_EQ(converted, !raised) << text.toStdString();
+        EXPECT_EQ(tried, colour) << text.toStdString();
+    }
+}
+
 TEST(EditorText, QualityColor)
 {
     ASSERT_TRUE(ItemQuality.isEmpty());

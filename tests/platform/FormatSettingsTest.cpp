@@ -53,6 +53,29 @@ TEST_F(FormatSettings, WholeNumbers)
     EXPECT_EQ(StrToInt64(QStringLiteral("$FFFFFFFFFFFFFFFF")), -1);
 }
 
+TEST_F(FormatSettings, TryStrToIntAcceptsExactlyWhatStrToIntAccepts)
+{
+    const char* texts[] = {
+        "0", "-17", "+5", "  42", "42 ", "$ff", "0x1F", "X7f", "-$10", "$", "0x", "", " ", "-", "+", "12a", "1.5",
+        "1,5", "$g", "----", "2147483647", "2147483648", "-2147483648", "-2147483649", "$FFFFFFFF", "$100000000",
+        "00000000000000000000012",
+    };
+    for (const char* text : texts) {
+        const QString number = QString::fromLatin1(text);
+        std::int32_t tried = 12345;
+        const bool accepted = TryStrToInt(number, tried);
+        bool raised = false;
+        std::int32_t converted = 12345;
+        try {
+            converted = StrToInt(number);
+        } catch (const EConvertError&) {
+            raised = true;
+        }
+        EXPECT_EQ(accepted, !raised) << text;
+        EXPECT_EQ(tried, converted) << text << (raised ? ": the value stays as it was" : "");
+    }
+}
+
 TEST_F(FormatSettings, FractionalNumbersUseTheProcessWideSeparator)
 {
     const std::pair<const char*, double> valid[] = {
