@@ -15,7 +15,7 @@ QStringList ClassNames;
 QStringList EmoteTexts;
 QImage IconBitmap1, IconBitmap2, IconBitmap3, IconBitmap4;
 QImage IconWork1x, IconWork2x;
-int RowImageListHeight = 16;
+TImageList RowImageList(16);
 QHash<std::int32_t, std::int32_t> ItemQuality;
 std::uint32_t GenerateOctetsMsg = 0;
 std::uint32_t TooltipShowByIdMsg = 0;
@@ -42,7 +42,7 @@ void InitElementOffset()
 
     // The row drawing's bitmaps start empty; it sizes them itself.
     IconBitmap1 = IconWork1x = IconBitmap2 = IconBitmap3 = IconBitmap4 = IconWork2x = QImage();
-    RowImageListHeight = 16;
+    RowImageList.SetHeight(16);
     ItemQuality.clear();
 
     for (TListPair& pair : ListPairs)

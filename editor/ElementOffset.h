@@ -2,6 +2,7 @@
 // The element editor's support unit: process-wide settings, the string table, the
 // shared drawing objects, registered window messages and the editor's row types.
 
+#include "ImageList.h"
 #include "pckutils.h"
 
 #include <QHash>
@@ -60,8 +61,9 @@ using ChangeItemList = std::vector<bool>;
 // The shared drawing objects of the element-row drawing, made at start-up.
 extern QImage IconBitmap1, IconBitmap2, IconBitmap3, IconBitmap4;
 extern QImage IconWork1x, IconWork2x;
-// The row height a list view gets from its small-image list (16 pixels by default).
-extern int RowImageListHeight;
+// The small-image list the row drawing gives to list views; its height is their row
+// height (16 pixels by default).
+extern TImageList RowImageList;
 
 // Element ID to quality code (1 to 7); nothing in this program fills it.
 extern QHash<std::int32_t, std::int32_t> ItemQuality;

@@ -155,7 +155,7 @@ void DrawElemListItem(TReportListView* ListView, TListItem& Item, const TCustomD
                       const QString& IconPath2, const QString& IconPath3, const QString& IconPath4)
 {
     if (!ListView->SmallImages())
-        ListView->SetSmallImages(&RowImageListHeight);
+        ListView->SetSmallImages(&RowImageList);
     std::int32_t id = 0;
     if (!CaptionId(Item.Caption, id))
         return;
@@ -163,8 +163,8 @@ void DrawElemListItem(TReportListView* ListView, TListItem& Item, const TCustomD
 
     const int size = IconSize();
     const int rowHeight = size > 0 ? size : 14;
-    if (RowImageListHeight != rowHeight)
-        RowImageListHeight = rowHeight;
+    if (RowImageList.Height() != rowHeight)
+        RowImageList.SetHeight(rowHeight);
     const QFont font = RowFont(ListView->font(), size > 0 ? size / 8 + 14 : 14);
     canvas.setFont(font);
     const QFontMetrics metrics(font);

@@ -1,5 +1,7 @@
 #include "ReportListView.h"
 
+#include "ImageList.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -7,16 +9,14 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-// The view's rows on demand: texts come from OnData when asked for.
+// The view's rows on demand: texts come from OnData when asked for. It reads the view
+// only through its public counts, captions and rows.
 class ReportListModel : public QAbstractTableModel {
 public:
     explicit ReportListModel(TReportListView* view) : QAbstractTableModel(view), view_(view) {}
 
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : view_->itemCount_; }
-    int columnCount(const QModelIndex& parent) const override
-    {
-        return parent.isValid() ? 0 : static_cast<int>(view_->columns_.size());
-    }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : view_->ItemCount(); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : view_->ColumnCount(); }
     QVariant data(const QModelIndex& index, int role) const override
     {
         if (role != Qt::DisplayRole || !index.isValid())
@@ -28,10 +28,9 @@ public:
     }
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 ||
-            section >= static_cast<int>(view_->columns_.size()))
+        if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= view_->ColumnCount())
             return {};
-        return view_->columns_[static_cast<std::size_t>(section)].Caption;
+        return view_->ColumnCaption(section);
     }
     void Reset()
     {
@@ -40,7 +39,7 @@ public:
     }
 
 private:
-    TReportListView* view_;
+    const TReportListView* view_;
 };
 
 // Rows as high as the small-image list says.
@@ -55,7 +54,7 @@ public:
     }
 
 private:
-    TReportListView* view_;
+    const TReportListView* view_;
 };
 
 TReportListView::TReportListView(QWidget* Parent) : QTreeView(Parent), model_(new ReportListModel(this))
@@ -91,6 +90,11 @@ int TReportListView::ColumnCount() const
 int TReportListView::ColumnWidth(int Index) const
 {
     return Index >= 0 && Index < ColumnCount() ? header()->sectionSize(Index) : 0;
+}
+
+QString TReportListView::ColumnCaption(int Index) const
+{
+    return Index >= 0 && Index < ColumnCount() ? columns_[static_cast<std::size_t>(Index)].Caption : QString();
 }
 
 void TReportListView::SetColumnCaption(int Index, const QString& Caption)
@@ -141,17 +145,21 @@ void TReportListView::MakeVisible(int Index)
     scrollTo(row, QAbstractItemView::EnsureVisible);
 }
 
-void TReportListView::SetSmallImages(const int* Height)
+void TReportListView::SetSmallImages(TImageList* Images)
 {
-    smallImages_ = Height;
-    laidOutHeight_ = Height ? *Height : -1;
+    disconnect(heightWatch_);
+    smallImages_ = Images;
+    // Queued: the height mostly changes while a row is being painted, maybe one of this view.
+    if (Images)
+        heightWatch_ = connect(Images, &TImageList::HeightChanged, this, [this] { doItemsLayout(); },
+                               Qt::QueuedConnection);
     doItemsLayout();
 }
 
 int TReportListView::RowHeight() const
 {
     if (smallImages_)
-        return *smallImages_;
+        return smallImages_->Height();
     return fontMetrics().height() + 2;
 }
 
@@ -207,16 +215,6 @@ void TReportListView::CustomDrawItem(QPainter& Painter, TListItem& Item, const T
         }
     } release{this, Painter};
     OnCustomDrawItem(const_cast<TReportListView*>(this), Item, DrawState, DefaultDraw);
-}
-
-void TReportListView::paintEvent(QPaintEvent* event)
-{
-    QTreeView::paintEvent(event);
-    // A row drawn just now may have changed the shared row height: lay out again.
-    if (smallImages_ && *smallImages_ != laidOutHeight_) {
-        laidOutHeight_ = *smallImages_;
-        QMetaObject::invokeMethod(this, [this] { doItemsLayout(); }, Qt::QueuedConnection);
-    }
 }
 
 void TReportListView::mouseDoubleClickEvent(QMouseEvent* event)

@@ -13,6 +13,7 @@
 #include <vector>
 
 class QAbstractItemModel;
+class TImageList;
 
 // One row as the view hands it to its handlers.
 struct TListItem {
@@ -39,6 +40,7 @@ public:
     void SetColumns(const std::vector<Column>& Columns);
     int ColumnCount() const;
     int ColumnWidth(int Index) const;
+    QString ColumnCaption(int Index) const;
     void SetColumnCaption(int Index, const QString& Caption);
 
     int ItemCount() const;
@@ -50,10 +52,12 @@ public:
     // Scrolls just far enough for the row to be at least partly visible.
     void MakeVisible(int Index);
 
-    // The small-image list's height, shared by every view that uses the same list;
-    // null for none. Rows are as high as it says.
-    const int* SmallImages() const { return smallImages_; }
-    void SetSmallImages(const int* Height);
+    // The small-image list, which may be shared with other views; null for none. Rows are
+    // as high as the list, and are laid out again when its height changes.
+    TImageList* SmallImages() const { return smallImages_; }
+    void SetSmallImages(TImageList* Images);
+    // The list's height, or a line of the view's font when it has none.
+    int RowHeight() const;
 
     // The painter of the row being drawn; valid only inside OnCustomDrawItem.
     QPainter* Canvas() const { return canvas_; }
@@ -76,19 +80,14 @@ public:
 
 protected:
     void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
-    void paintEvent(QPaintEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    int RowHeight() const;
-
     QAbstractItemModel* model_;
     std::vector<Column> columns_;
     int itemCount_ = 0;
-    const int* smallImages_ = nullptr;
+    TImageList* smallImages_ = nullptr;
+    QMetaObject::Connection heightWatch_;
+    // Set only while the owner draws a row (Canvas).
     mutable QPainter* canvas_ = nullptr;
-    mutable int laidOutHeight_ = -1;
-
-    friend class ReportListModel;
-    friend class ReportRowDelegate;
 };

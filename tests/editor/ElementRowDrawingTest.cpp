@@ -212,8 +212,8 @@ TEST_F(ElementRowPainting, CaptionsThatAreNoNumberAreLeftToTheView)
     }
     EXPECT_TRUE(Paint("----", {"x"}));
     EXPECT_NE(FirstColumnWith(0xA0A0A0, 0), -1) << "the caption ---- is drawn in grey";
-    EXPECT_EQ(view.SmallImages(), &RowImageListHeight);
-    EXPECT_EQ(RowImageListHeight, 14) << "no atlas: rows 14 pixels high";
+    EXPECT_EQ(view.SmallImages(), &RowImageList);
+    EXPECT_EQ(RowImageList.Height(), 14) << "no atlas: rows 14 pixels high";
 }
 
 TEST_F(ElementRowPainting, CellsStartAfterTheirColumnsAndTakeTheirColours)
@@ -259,7 +259,7 @@ TEST_F(ElementRowPainting, LoadedIconsSitBeforeTheFirstCellWithoutGaps)
     paths[3] = "c:x.dds";
 
     ASSERT_TRUE(Paint("5", {"WWW"}));
-    EXPECT_EQ(RowImageListHeight, 16);
+    EXPECT_EQ(RowImageList.Height(), 16);
     const QRgb sword = CellColour(1).rgb() & 0xFFFFFF;
     const QRgb x = CellColour(2).rgb() & 0xFFFFFF;
     EXPECT_EQ(At(55, 0), sword);
