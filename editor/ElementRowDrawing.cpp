@@ -64,6 +64,15 @@ void StretchDraw(QPainter& canvas, const QRect& target, const QImage& picture)
 
 QFont RowFont(const QFont& Base, int CellHeight)
 {
+    // Every painted row asks, nearly always with the same font and height: the last
+    // answer is kept until one of them changes. The resolve mask counts as well, since
+    // it decides what a painter takes from its device.
+    static QFont lastBase;
+    static int lastCellHeight = -1;
+    static QFont lastFont;
+    if (CellHeight == lastCellHeight && Base == lastBase && Base.resolveMask() == lastBase.resolveMask())
+        return lastFont;
+
     QFont font = Base;
     font.setBold(false);
     font.setItalic(false);
@@ -77,6 +86,9 @@ QFont RowFont(const QFont& Base, int CellHeight)
         if (QFontMetrics(font).height() <= CellHeight)
             break;
     }
+    lastBase = Base;
+    lastCellHeight = CellHeight;
+    lastFont = font;
     return font;
 }
 

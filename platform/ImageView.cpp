@@ -221,6 +221,7 @@ void TImageView::DrawSelectionOutline(QPainter& painter) const
 
 void TImageView::Refresh()
 {
+    shownBufferStale_ = true;
     viewport()->update();
 }
 
@@ -234,9 +235,15 @@ void TImageView::UpdateOutlineTimer()
 
 void TImageView::paintEvent(QPaintEvent*)
 {
+    // Drawn again after Refresh, scrolling or a change of size; each step of the running
+    // selection outline repaints over the kept buffer.
+    if (shownBufferStale_ || shownBuffer_.size() != ClientSize()) {
+        shownBuffer_ = BackBuffer();
+        shownBufferStale_ = false;
+    }
     QPainter painter(viewport());
     painter.fillRect(viewport()->rect(), background_);
-    painter.drawImage(QPoint(0, 0), BackBuffer());
+    painter.drawImage(QPoint(0, 0), shownBuffer_);
     DrawSelectionOutline(painter);
 }
 
@@ -244,6 +251,11 @@ void TImageView::resizeEvent(QResizeEvent* event)
 {
     QAbstractScrollArea::resizeEvent(event);
     UpdateScrollBars();
+}
+
+void TImageView::scrollContentsBy(int, int)
+{
+    Refresh();
 }
 
 void TImageView::mousePressEvent(QMouseEvent* event)

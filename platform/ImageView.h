@@ -68,7 +68,8 @@ public:
     // Size of the visible area; right even while the view has never been shown.
     QSize ClientSize() const;
 
-    // Repaints the view.
+    // Repaints the view, drawing the back buffer again: call it when what OnDrawBackBuffer
+    // draws has changed.
     void Refresh();
 
     // Events, called synchronously; the mouse position is in view coordinates.
@@ -88,6 +89,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
     QSize ContentSize() const;
@@ -102,6 +104,9 @@ private:
     bool animated_ = false;
     int outlinePhase_ = 0;
     QTimer outlineTimer_;
+    // The back buffer as last shown, kept until Refresh, scrolling or a change of size.
+    QImage shownBuffer_;
+    bool shownBufferStale_ = true;
     QColor background_;
     QPoint dragFrom_;
 };

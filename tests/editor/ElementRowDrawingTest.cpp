@@ -78,6 +78,8 @@ TEST(ElementRowCell, RowFontCellsAreAsHighAsAsked)
         EXPECT_GT(QFontMetrics(larger).height(), cell) << cell;
         EXPECT_FALSE(font.bold());
     }
+    // Another base at the same height is another font.
+    EXPECT_EQ(RowFont(QFont(QStringLiteral("DejaVu Serif")), 18).family(), QStringLiteral("DejaVu Serif"));
 }
 
 TEST(ElementRowIcons, BoxFilterTruncatesTheMean)

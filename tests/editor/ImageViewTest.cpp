@@ -180,6 +180,32 @@ TEST_F(ImageViewTest, BackBufferShowsTheBackgroundBesideASmallPicture)
     EXPECT_EQ(buffer.pixel(10, 50), qRgb(1, 2, 3));
 }
 
+TEST_F(ImageViewTest, RepaintsKeepTheBackBufferUntilRefreshScrollOrResize)
+{
+    int drawn = 0;
+    view.OnDrawBackBuffer = [&drawn](QPainter& canvas) {
+        ++drawn;
+        canvas.setPen(Qt::yellow);
+        canvas.drawPoint(5, 6);
+    };
+    view.Select(10, 10, 50, 50);
+    const auto shown = [this] { return view.viewport()->grab().toImage(); };
+    EXPECT_EQ(shown().pixel(5, 6), QColor(Qt::yellow).rgb());
+    // As with each step of the running selection outline: the kept buffer is shown.
+    EXPECT_EQ(shown().pixel(60, 0), qRgb(60, 0, 0));
+    EXPECT_EQ(drawn, 1);
+
+    view.Refresh();
+    shown();
+    EXPECT_EQ(drawn, 2);
+    view.SetViewX(30);
+    EXPECT_EQ(shown().pixel(0, 0), qRgb(30, 0, 0));
+    EXPECT_EQ(drawn, 3);
+    view.resize(400, 300);
+    EXPECT_EQ(shown().pixel(350, 250), qRgb((30 + 350) % 256, 250, 16));
+    EXPECT_EQ(drawn, 4);
+}
+
 TEST_F(ImageViewTest, MousePressesReportViewCoordinatesAndDraggingScrolls)
 {
     view.show();
