@@ -304,7 +304,7 @@ TEST_F(ElementRowPainting, IconsBelow32PixelsAreSmoothedWithTheBoxFilter)
         paths[0] = "sword.dds";
 
         ASSERT_TRUE(Paint("5", {"WWW"}));
-        EXPECT_EQ(RowImageListHeight, c.size);
+        EXPECT_EQ(RowImageList.Height(), c.size);
         int smoothedPixels = 0, wholePixels = 0;
         for (int y = 0; y < c.size; ++y) {
             for (int x = 55; x < 55 + c.size; ++x) {
@@ -333,7 +333,7 @@ TEST_F(ElementRowPainting, TheFontAndTheTextsLineFollowTheIconSize)
         IconSizeMode = c.sizeMode;
         rowHeight = c.size > 0 ? c.size : 14;
         ASSERT_TRUE(Paint("5", {"WWW"}));
-        EXPECT_EQ(RowImageListHeight, rowHeight);
+        EXPECT_EQ(RowImageList.Height(), rowHeight);
 
         const QFont font = RowFont(view.font(), c.cell);
         const QFontMetrics metrics(font);
