@@ -1,10 +1,17 @@
 #include "ElemLang.h"
 
-#include "ElementOffset.h"
 #include "Resources.h"
 #include "TextLines.h"
 
 #include <memory>
+
+// Until the start-up loads the active language, the first language's texts.
+QString WarnIdText = QStringLiteral("<font color=\"#ff0000\"><b>Обратите внимание!</b></font><br>ID <b>%d</b> уже "
+                                    "используется в следующих итемах:<br><br>%s");
+QString NoLinksText = QStringLiteral("<font color=\"#909090\">Связи не обнаружены...</font>");
+QStringList ClassNames;
+QStringList EmoteTexts;
+TElemLang* ElemLang = nullptr;
 
 namespace {
 
@@ -26,7 +33,7 @@ void TElemLang::ChangeLanguage(TStringTable*)
     NoLinksText = GetText(QStringLiteral("NoLinks"));
 }
 
-void CreateElemLang()
+void LoadElemLang(std::int32_t LanguageIndex)
 {
     // The resources live in this static library, where nothing else keeps them linked in.
     Q_INIT_RESOURCE(strings);
@@ -36,11 +43,11 @@ void CreateElemLang()
     table->NumOfLanguages = static_cast<int>(table->LangNames.size());
     table->Strings = SplitLines(DecodeUtf8Text(ResourceBytes(QStringLiteral("ElemStrings"))));
     table->UpdateStrCollections();
-    table->SetLanguage(table->LanguageName(LangIndex));
+    table->SetLanguage(table->LanguageName(LanguageIndex));
     TElemLang* created = table.get();
     table->OnChangeLanguage = [created](TStringTable* Sender) { created->ChangeLanguage(Sender); };
     // A table without owner does not announce the change: the handler runs here, once.
-    table->SetActiveLanguage(LangIndex);
+    table->SetActiveLanguage(LanguageIndex);
     table->OnChangeLanguage(created);
     OwnedElemLang() = std::move(table);
     ElemLang = created;

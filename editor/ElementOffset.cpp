@@ -1,18 +1,11 @@
 #include "ElementOffset.h"
 
-#include "ElemLang.h"
 #include "FormatSettings.h"
 #include "WindowMessages.h"
 
 std::int32_t LangIndex = 2;
 std::uint8_t IconSizeMode = 1;
 bool SmoothIcons = true;
-// Until the start-up loads the active language, the first language's texts.
-QString WarnIdText = QStringLiteral("<font color=\"#ff0000\"><b>Обратите внимание!</b></font><br>ID <b>%d</b> уже "
-                                    "используется в следующих итемах:<br><br>%s");
-QString NoLinksText = QStringLiteral("<font color=\"#909090\">Связи не обнаружены...</font>");
-QStringList ClassNames;
-QStringList EmoteTexts;
 QImage IconBitmap1, IconBitmap2, IconBitmap3, IconBitmap4;
 QImage IconWork1x, IconWork2x;
 TImageList RowImageList(16);
@@ -21,13 +14,17 @@ std::uint32_t GenerateOctetsMsg = 0;
 std::uint32_t TooltipShowByIdMsg = 0;
 std::uint32_t TooltipSetOwnerMsg = 0;
 const FieldInfo* CurFieldInfo = nullptr;
-TElemLang* ElemLang = nullptr;
 std::array<TListPair, 10> ListPairs;
 
 void InitListPair(TListPair& Pair)
 {
     Pair.first = std::make_shared<QList<void*>>();
     Pair.second = std::make_shared<QList<void*>>();
+}
+
+void CreateElemLang()
+{
+    LoadElemLang(LangIndex);
 }
 
 void InitElementOffset()

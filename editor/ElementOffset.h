@@ -2,6 +2,7 @@
 // The element editor's support unit: process-wide settings, the string table, the
 // shared drawing objects, registered window messages and the editor's row types.
 
+#include "ElemLang.h"
 #include "ImageList.h"
 #include "pckutils.h"
 
@@ -16,20 +17,12 @@
 #include <memory>
 #include <vector>
 
-class TElemLang;
-
 // The active user-interface language, 1-based in the language list; 2 is English.
 extern std::int32_t LangIndex;
 // Icon size of element rows: 0 none, 1 16 pixels, 2 24 pixels, 3 32 pixels.
 extern std::uint8_t IconSizeMode;
 // Icons below 32 pixels are drawn at twice their size and reduced by 2 x 2 averaging.
 extern bool SmoothIcons;
-
-// Texts of the active language, filled at start-up.
-extern QString WarnIdText;
-extern QString NoLinksText;
-extern QStringList ClassNames;
-extern QStringList EmoteTexts;
 
 // 256 UTF-16 units; a text ends at its first zero unit or fills the array.
 using BigWideArray = std::array<char16_t, 256>;
@@ -89,8 +82,9 @@ struct TListPair {
 void InitListPair(TListPair& Pair);
 extern std::array<TListPair, 10> ListPairs;
 
-// The string table, made at start-up.
-extern TElemLang* ElemLang;
+// Builds ElemLang in the language LangIndex and fills the four text globals of the
+// string table. Raises EError when a resource is missing or LangIndex names no language.
+void CreateElemLang();
 
 // The unit's start-up: the decimal separator becomes ",", the shared objects are made,
 // the messages registered and the string table loaded in the language LangIndex.

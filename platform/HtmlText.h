@@ -1,5 +1,6 @@
 #pragma once
-// Text helpers shared by the generator and the element editor.
+// Text helpers shared by the generator and the element editor: HTML escaping and
+// replacement of every occurrence.
 
 #include <QString>
 
