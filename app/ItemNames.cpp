@@ -39,10 +39,11 @@ QString GetIconFileName(const TItemEntry& Item, const OrvoPathData& PathData)
 
 namespace {
 
+// Only a regular file counts: a folder, pipe, device or socket of that name is not
+// one, and reading a pipe or /dev/zero would never end.
 bool FileExists(const QString& name)
 {
-    const QFileInfo info(name);
-    return info.exists() && !info.isDir();
+    return QFileInfo(name).isFile();
 }
 
 bool InputsPresent(const QString& ElemFileName, const QString& PathFileName, const MessageSink& ShowMessage)

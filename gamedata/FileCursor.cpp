@@ -1,14 +1,12 @@
 #include "FileCursor.h"
 
 #include "Errors.h"
+#include "InputFile.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -24,19 +22,9 @@ QString SystemReason(int error)
 
 FileCursor::FileCursor(const QString& fileName) : fullPath_(QFileInfo(fileName).absoluteFilePath())
 {
-    const auto fail = [this](int error) {
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fullPath_, SystemReason(error)));
-    };
-    fd_ = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0)
-        fail(errno);
-    struct stat info {};
-    if (::fstat(fd_, &info) != 0 || S_ISDIR(info.st_mode)) {
-        const int error = S_ISDIR(info.st_mode) ? EISDIR : errno;
-        ::close(fd_);
-        fail(error);
-    }
-    size_ = info.st_size;
+    const InputFile file = OpenInputFile(fileName);
+    fd_ = file.fd;
+    size_ = file.size;
     buffer_.resize(static_cast<std::size_t>(std::min(BlockSize, std::max<std::int64_t>(size_, 64))));
 }
 

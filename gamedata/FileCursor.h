@@ -25,7 +25,8 @@ inline std::int32_t Int32At(const unsigned char* bytes)
 
 class FileCursor {
 public:
-    // Opens an existing file for reading; raises EFOpenError naming the full path and the reason.
+    // Opens an existing regular file for reading; raises EFOpenError naming the full path
+    // and the reason. A pipe or device is refused, never waited on.
     explicit FileCursor(const QString& fileName);
     ~FileCursor();
     FileCursor(const FileCursor&) = delete;

@@ -1,10 +1,9 @@
 #include "IniFile.h"
 
-#include "Errors.h"
+#include "InputFile.h"
 #include "TextFileWriter.h"
 #include "TextLines.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -43,17 +42,8 @@ TMemIniFile::TMemIniFile(QString FileName) : fileName_(std::move(FileName))
 {
     if (!QFileInfo::exists(fileName_))
         return;
-    QFile file(fileName_);
-    if (QFileInfo(fileName_).isDir() || !file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2")
-                              .arg(QFileInfo(fileName_).absoluteFilePath(),
-                                   QFileInfo(fileName_).isDir() ? QStringLiteral("Is a directory") : file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EReadError(QStringLiteral("Cannot read file \"%1\". %2")
-                             .arg(QFileInfo(fileName_).absoluteFilePath(), file.errorString()));
     // A leading byte-order mark is skipped; a file without one is UTF-8 all the same.
-    Load(DecodeUtf8Text(bytes));
+    Load(DecodeUtf8Text(ReadInputFile(fileName_)));
 }
 
 void TMemIniFile::Load(const QString& text)

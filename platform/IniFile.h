@@ -15,7 +15,7 @@
 class TMemIniFile {
 public:
     // Reads FileName; a missing file gives empty settings. A file that exists but
-    // cannot be read raises EFOpenError.
+    // cannot be read, or is no regular file, raises EFOpenError or EReadError.
     explicit TMemIniFile(QString FileName);
 
     // Section and key names are matched without regard to case.

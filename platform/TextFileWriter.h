@@ -1,6 +1,9 @@
 #pragma once
 // A text file written in UTF-8 through a large buffer, so that writing a line
-// costs no system call. Errors become EFCreateError and EWriteError.
+// costs no system call. The file is replaced whole when Close succeeds (see
+// ReplacedFile); errors become EFCreateError and EWriteError.
+
+#include "ReplacedFile.h"
 
 #include <QString>
 
@@ -9,10 +12,10 @@
 
 class TextFileWriter {
 public:
-    // Creates the file, replacing one of that name.
+    // Starts the file that replaces one of that name.
     explicit TextFileWriter(const QString& fileName);
-    // Writes what is buffered and closes, when Close was not called; errors are lost here.
-    ~TextFileWriter();
+    // Without a successful Close the target stays as it was.
+    ~TextFileWriter() = default;
     TextFileWriter(const TextFileWriter&) = delete;
     TextFileWriter& operator=(const TextFileWriter&) = delete;
 
@@ -29,15 +32,13 @@ public:
         AppendUtf16(reinterpret_cast<const char16_t*>(text.constData()), text.size());
     }
 
-    // Writes what is buffered and closes the file.
+    // Writes what is buffered and puts the file in place of the target.
     void Close();
 
 private:
     static constexpr std::size_t FlushSize = 1 << 20;
     void Flush();
-    [[noreturn]] void FailWrite(int error);
 
-    QString fullPath_;
-    int fd_ = -1;
+    ReplacedFile file_;
     std::string buffer_;
 };

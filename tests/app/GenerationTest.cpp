@@ -1,4 +1,5 @@
 #include "Errors.h"
+#include "FileTraps.h"
 #include "GameFileWriter.h"
 #include "ItemNames.h"
 #include "MessageRecorder.h"
@@ -10,6 +11,8 @@
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
 
 using fixture::Item;
 using fixture::List;
@@ -111,6 +114,13 @@ TEST_F(Generation, NamesAreWrittenInUtf8WithoutByteOrderMark)
 TEST_F(Generation, InputChecksComeFirstAndInOrder)
 {
     const QString missing = dir.filePath("missing.data");
+    // Only a regular file counts: a pipe without a writer would block the open, and
+    // /dev/zero would never end.
+    const QString fifo = dir.filePath("fifo.data");
+    const QString socket = dir.filePath("socket.data");
+    fixture::MakeFifo(fifo);
+    fixture::MakeSocketFile(socket);
+    const QString zero = QStringLiteral("/dev/zero");
     struct Case {
         QString elemFile, pathFile, message;
     };
@@ -121,8 +131,15 @@ TEST_F(Generation, InputChecksComeFirstAndInOrder)
         {"   ", PathFile(), QStringLiteral("    не найден")},
         {ElemFile(), "", QStringLiteral("Укажите файл path.data")},
         {ElemFile(), missing, missing + QStringLiteral(" не найден")},
+        {fifo, PathFile(), fifo + QStringLiteral(" не найден")},
+        {zero, PathFile(), zero + QStringLiteral(" не найден")},
+        {socket, PathFile(), socket + QStringLiteral(" не найден")},
+        {ElemFile(), fifo, fifo + QStringLiteral(" не найден")},
+        {ElemFile(), zero, zero + QStringLiteral(" не найден")},
+        {ElemFile(), socket, socket + QStringLiteral(" не найден")},
     };
     WriteElements({{4, List{{Item{1, "a"}}}}});
+    const fixture::HangGuard guard;
     for (const Case& c : cases) {
         messages.texts.clear();
         Run(c.elemFile, c.pathFile);
@@ -167,6 +184,27 @@ TEST_F(Generation, OutputThatCannotBeCreatedIsAnError)
     ASSERT_TRUE(QDir(OutFolder()).removeRecursively());
     EXPECT_THROW(Run(), EFCreateError);
     EXPECT_TRUE(messages.texts.isEmpty()) << "no result message after a failed run";
+}
+
+TEST_F(Generation, AFullDiskLeavesThePreviousOutputWhole)
+{
+    const fixture::SmallFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here; the writer's own tests cover the failure";
+    const QString outFile = disk.Folder() + "items_ext.txt";
+    fixture::WriteFile(outFile, "1|previous||4\r\n");
+    disk.Fill();
+    WriteElements({{4, List{{Item{1, "a"}, Item{2, "b"}}}}});
+
+    try {
+        GenerateItemNameList(ElemFile(), PathFile(), disk.Folder(), itemList, pathData, messages.Sink());
+        ADD_FAILURE() << "no error";
+    } catch (const EWriteError& error) {
+        EXPECT_EQ(error.Message(), "Cannot write file \"" + outFile + "\". " + fixture::SystemReason(ENOSPC));
+    }
+    EXPECT_TRUE(messages.texts.isEmpty()) << "no result message after a failed run";
+    EXPECT_EQ(fixture::ReadFile(outFile), QByteArray("1|previous||4\r\n"));
+    EXPECT_EQ(fixture::FolderEntries(disk.Folder()), (QStringList{".filler", "items_ext.txt"}));
 }
 
 TEST_F(Generation, IdsAreNotRememberedFromOneRunToTheNext)

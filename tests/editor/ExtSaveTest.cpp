@@ -6,6 +6,8 @@
 #include "Errors.h"
 #include "ExtSave.h"
 #include "ExtSaveRecords.h"
+#include "FileTraps.h"
+#include "GameFileWriter.h"
 #include "FormatSettings.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
@@ -412,6 +414,34 @@ TEST_F(ExtSaveTest, AFileThatCannotBeCreatedReachesTheErrorReportAndTheDialogSta
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(form->isVisible());
     form->hide();
+}
+
+TEST_F(ExtSaveTest, AFullDiskKeepsTheEarlierExportAndTheDialogStaysOpen)
+{
+    const fixture::SmallFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here; the writer's own tests cover the failure";
+    const QString exportFile = disk.Folder() + QStringLiteral("list5_export.txt");
+    QFile earlier(exportFile);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("\xEF\xBB\xBF" "earlier\r\n");
+    earlier.close();
+    disk.Fill();
+    form->SetOutputFolder(disk.Folder());
+    Add(1, QStringLiteral("name"));
+    SelectAll();
+    form->RefreshExample();
+    form->open();
+
+    MouseClick(form->sBitBtn13);
+
+    ASSERT_EQ(errors.texts.size(), 1);
+    EXPECT_TRUE(errors.texts[0].startsWith("Cannot write file \"" + exportFile + "\". ")) << errors.texts[0].toStdString();
+    EXPECT_TRUE(messages.texts.isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    form->hide();
+    EXPECT_EQ(fixture::ReadFile(exportFile), QByteArray("\xEF\xBB\xBF" "earlier\r\n"));
+    EXPECT_EQ(fixture::FolderEntries(disk.Folder()), (QStringList{".filler", "list5_export.txt"}));
 }
 
 TEST_F(ExtSaveTest, TheFileGoesIntoTheProgramFolderByDefault)

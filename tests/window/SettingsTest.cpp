@@ -2,13 +2,17 @@
 
 #include "WindowTest.h"
 
+#include "FileTraps.h"
 #include "GameFileWriter.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QtTest/QTest>
+
+#include <functional>
 
 namespace {
 
@@ -82,17 +86,62 @@ TEST_F(SettingsTest, OtherSectionsSurviveAndCommentsAndBlankLinesGo)
 
 TEST_F(SettingsTest, UnreadableSettingsAreReportedAndTheWindowStillWorks)
 {
-    // A folder in place of the file: it exists but cannot be read.
-    ASSERT_TRUE(QDir(Folder()).mkdir(QStringLiteral("ScrivelOrvo.ini")));
+    // Each exists but cannot be read as a file: a folder, a pipe that nobody writes to
+    // (opening it would wait for ever), /dev/zero (reading it would never end), a socket.
+    const std::pair<const char*, std::function<void(const QString&)>> cases[] = {
+        {"folder", [](const QString& name) { ASSERT_TRUE(QDir().mkdir(name)); }},
+        {"pipe", fixture::MakeFifo},
+        {"/dev/zero", [](const QString& name) { ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), name)); }},
+        {"socket", fixture::MakeSocketFile},
+    };
+    const fixture::HangGuard guard;
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        QTemporaryDir programFolder;
+        const QString settingsFile = programFolder.filePath(QStringLiteral("ScrivelOrvo.ini"));
+        make(settingsFile);
+        errors.texts.clear();
 
-    auto window = MakeWindow();
+        auto window = MakeWindow(programFolder.path() + QLatin1Char('/'));
+
+        ASSERT_EQ(errors.texts.size(), 1);
+        EXPECT_TRUE(errors.texts[0].startsWith("Cannot open file \"" + settingsFile + "\". "))
+            << errors.texts[0].toStdString();
+        EXPECT_TRUE(errors.texts[0].endsWith(QLatin1Char('.')));
+        EXPECT_EQ(window->ElemFile->FileName(), QString());
+        EXPECT_EQ(window->PathFile->FileName(), QString());
+        EXPECT_TRUE(window->acceptDrops());
+
+        // Closing reads the file again before it writes: reported once more, and the window closes.
+        window->show();
+        EXPECT_TRUE(window->close());
+        EXPECT_EQ(errors.texts.size(), 2);
+    }
+}
+
+TEST_F(SettingsTest, AFullDiskAtCloseKeepsTheStoredPaths)
+{
+    const fixture::SmallFileSystem disk;
+    if (!disk.Mounted())
+        GTEST_SKIP() << "no tmpfs can be mounted here; the writer's own tests cover the failure";
+    const QByteArray stored = Bom + "[Options]\r\nElementFile=/data/elements.data\r\nPathFile=/data/path.data\r\n\r\n";
+    fixture::WriteFile(disk.Folder() + "ScrivelOrvo.ini", stored);
+    disk.Fill();
+    auto window = MakeWindow(disk.Folder());
+    window->show();
+    window->ElemFile->SetFileName(QStringLiteral("/other/elements.data"));
+
+    EXPECT_TRUE(window->close());
 
     ASSERT_EQ(errors.texts.size(), 1);
-    EXPECT_TRUE(errors.texts[0].contains(SettingsFile())) << errors.texts[0].toStdString();
-    EXPECT_TRUE(errors.texts[0].endsWith(QLatin1Char('.')));
-    EXPECT_EQ(window->ElemFile->FileName(), QString());
-    EXPECT_EQ(window->PathFile->FileName(), QString());
-    EXPECT_TRUE(window->acceptDrops());
+    EXPECT_TRUE(errors.texts[0].startsWith("Cannot write file \"" + disk.Folder() + "ScrivelOrvo.ini\". "))
+        << errors.texts[0].toStdString();
+    EXPECT_EQ(fixture::ReadFile(disk.Folder() + "ScrivelOrvo.ini"), stored);
+    EXPECT_EQ(fixture::FolderEntries(disk.Folder()), (QStringList{".filler", "ScrivelOrvo.ini"}));
+    // The next start still finds the paths.
+    errors.texts.clear();
+    EXPECT_EQ(MakeWindow(disk.Folder())->ElemFile->FileName(), QStringLiteral("/data/elements.data"));
+    EXPECT_TRUE(errors.texts.isEmpty());
 }
 
 TEST_F(SettingsTest, UnwritableSettingsAreReportedAndTheWindowClosesAnyway)
