@@ -82,6 +82,17 @@ void AppendDecimal(TextFileWriter& output, std::uint64_t value)
     output.AppendBytes(std::string_view(digits, static_cast<std::size_t>(end - digits)));
 }
 
+// Icon names go into their lines unescaped. One that could end the line, add a field or
+// open markup is no file name the game can have (Windows forbids these characters in
+// file names), and the item gets no icon rather than a broken line.
+bool FitsInLine(QStringView name)
+{
+    return std::none_of(name.begin(), name.end(), [](QChar unit) {
+        return unit.unicode() < 0x20 || unit == QLatin1Char('|') || unit == QLatin1Char('<') ||
+               unit == QLatin1Char('>') || unit == QLatin1Char('"');
+    });
+}
+
 // The icon file name of every path ID in UTF-8, built once per run while the path
 // table is fresh in the cache; each item then costs one flat-table look-up.
 class IconNames {
@@ -93,6 +104,8 @@ public:
             if (entry.key() == 0)  // an item with path ID 0 has no icon
                 continue;
             const QStringView name = QStringView(entry.value()).mid(GamePathNameStart(entry.value()));
+            if (!FitsInLine(name))
+                continue;
             lowered.resize(static_cast<std::size_t>(name.size()));
             std::transform(name.utf16(), name.utf16() + name.size(), lowered.begin(), LowerCaseUnit);
             const std::size_t offset = pool_.size();

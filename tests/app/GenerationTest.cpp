@@ -95,6 +95,26 @@ TEST_F(Generation, EachCharacterThatNeedsCleaningIsCleanedInTheFile)
     EXPECT_EQ(Output(), expected);
 }
 
+TEST_F(Generation, AnIconNameThatWouldBreakItsLineIsLeftOut)
+{
+    const QByteArray broken[] = {"a|b.dds", "a\r\nb.dds", "a\nb.dds", "<b>.dds", "a\"b.dds", "a\tb.dds"};
+    std::vector<fixture::PathEntry> entries;
+    List list;
+    QByteArray expected;
+    for (std::int32_t id = 0; id < std::int32_t(std::size(broken)); ++id) {
+        entries.push_back({id + 1, "icons\\" + broken[id]});
+        list.items.push_back(Item{std::uint32_t(id + 1), "n", id + 1});
+        expected += QByteArray::number(id + 1) + "|n||4\r\n";
+    }
+    entries.push_back({99, "icons\\it's & fine.dds"});
+    list.items.push_back(Item{99, "n", 99});
+    expected += "99|n|it's & fine.dds|4\r\n";
+    fixture::WriteFile(PathFile(), fixture::PathFile(0, entries));
+    WriteElements({{4, list}});
+    Run();
+    EXPECT_EQ(Output(), expected);
+}
+
 TEST_F(Generation, NoAcceptedElementGivesAnEmptyFile)
 {
     WriteElements({{1, List{{Item{1, "a"}}}}, {230, List{{Item{1, "b"}}}}});
