@@ -44,3 +44,43 @@ deps:
 
 clean:
 	rm -rf $(BUILD_DIR)
+
+# Further checks: the whole suite under AddressSanitizer and UndefinedBehaviorSanitizer
+# with leak detection (g++, the project's compiler), and the libFuzzer targets in
+# tests/fuzz/, built with clang (`make fuzz` fuzzes each for FUZZ_TIME seconds; `make fuzz-regress`
+# runs each over its checked-in corpus once).
+CLANG_PACKAGES := clang-14 libclang-rt-14-dev
+SANITIZE_DIR   ?= build-sanitize
+FUZZ_DIR       ?= build-fuzz
+FUZZ_TIME      ?= 60
+SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+# Test discovery runs the test programs at build time, so these hold for the build as well.
+SANITIZE_ENV   := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
+                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+                  UBSAN_OPTIONS=print_stacktrace=1
+FUZZ_TARGETS   := element_reader_fuzz path_reader_fuzz generation_fuzz settings_fuzz code_page_fuzz \
+                  editor_text_fuzz history_page_fuzz
+
+.PHONY: clang-deps sanitize fuzz-build fuzz fuzz-regress
+
+clang-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(PACKAGES) $(CLANG_PACKAGES)"
+
+sanitize: deps
+	@[ -f $(SANITIZE_DIR)/CMakeCache.txt ] || cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+		-DCMAKE_CXX_FLAGS="-O1 $(SANITIZE_FLAGS)" \
+		-DCMAKE_EXE_LINKER_FLAGS="$(SANITIZE_FLAGS)"
+	$(SANITIZE_ENV) cmake --build $(SANITIZE_DIR) -j $$(nproc)
+	cd $(SANITIZE_DIR) && $(SANITIZE_ENV) ctest --output-on-failure -j $$(nproc)
+
+fuzz-build: clang-deps
+	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+		-DCMAKE_CXX_COMPILER=clang++-14 -DORVO_FUZZ=ON \
+		-DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all"
+	cmake --build $(FUZZ_DIR) -j $$(nproc) --target $(FUZZ_TARGETS)
+
+fuzz: fuzz-build
+	tests/fuzz/run fuzz $(FUZZ_DIR) $(FUZZ_TIME)
+
+fuzz-regress: fuzz-build
+	tests/fuzz/run regress $(FUZZ_DIR)
