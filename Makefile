@@ -56,7 +56,7 @@ FUZZ_TIME      ?= 60
 SANITIZE_FLAGS := -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 # Test discovery runs the test programs at build time, so these hold for the build as well.
 SANITIZE_ENV   := QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:strict_init_order=1 \
-                  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+                  LSAN_OPTIONS=print_suppressions=0 \
                   UBSAN_OPTIONS=print_stacktrace=1
 FUZZ_TARGETS   := element_reader_fuzz path_reader_fuzz generation_fuzz settings_fuzz code_page_fuzz \
                   editor_text_fuzz history_page_fuzz

@@ -20,7 +20,8 @@ QString SystemReason(int error)
 
 [[noreturn]] void FailOpen(const QString& fileName, const QString& reason)
 {
-    throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(QFileInfo(fileName).absoluteFilePath(), reason));
+    throw EFOpenError(
+        QStringLiteral("Cannot open file \"%1\". %2").arg(QFileInfo(fileName).absoluteFilePath(), reason));
 }
 
 }  // namespace
