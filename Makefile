@@ -3,6 +3,8 @@
 
 BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
+# Warnings are errors where we test (`make test`, CI), not where a user just builds to run.
+WERROR     ?= OFF
 PACKAGES   := cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core locales
 # The users run Russian desktops: the suite runs in the C locale and again under ru_RU.UTF-8,
 # which is compiled into the build folder when the system has not generated it.
@@ -14,6 +16,8 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 run: build
 	./$(BUILD_DIR)/ScrivelOrvo
+
+test: WERROR = ON
 
 test: build ru-locale
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $$(nproc)
@@ -33,7 +37,8 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $$(nproc)
 
 configure: deps
-	@[ -f $(BUILD_DIR)/CMakeCache.txt ] || cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	@[ -f $(BUILD_DIR)/CMakeCache.txt ] && grep -qx 'ORVO_WERROR:BOOL=$(WERROR)' $(BUILD_DIR)/CMakeCache.txt || \
+		cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DORVO_WERROR=$(WERROR)
 
 deps:
 	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q '^install ok installed' || echo $$p; done); \
