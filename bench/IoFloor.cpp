@@ -4,14 +4,10 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <memory>
 #include <stdexcept>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr std::size_t WriteBlock = 8u << 20;
 
 [[noreturn]] void Fail(const char* what, const std::string& fileName)
 {
@@ -20,7 +16,7 @@ constexpr std::size_t WriteBlock = 8u << 20;
 
 class FileHandle {
 public:
-    FileHandle(const std::string& fileName, int flags) : fd_(::open(fileName.c_str(), flags | O_CLOEXEC, 0644))
+    FileHandle(const std::string& fileName, int flags) : fd_(::open(fileName.c_str(), flags | O_CLOEXEC, 0666))
     {
         if (fd_ < 0)
             Fail("cannot open", fileName);
@@ -34,34 +30,20 @@ private:
     int fd_;
 };
 
-struct WholeFile {
-    std::unique_ptr<char[]> bytes;  // left uninitialised: the read fills it
-    std::size_t size = 0;
-};
-
-WholeFile ReadWhole(const std::string& fileName)
+void ReadThrough(const std::string& fileName, std::vector<char>& buffer)
 {
     if (::access(fileName.c_str(), R_OK) != 0)
-        return {};  // the generation stops at its input checks, having read nothing either
+        return;  // the generation stops at its input checks, having read nothing either
     const FileHandle file(fileName, O_RDONLY);
-    struct stat info {};
-    if (::fstat(file.Get(), &info) != 0)
-        Fail("cannot stat", fileName);
-    WholeFile whole{std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(info.st_size) + 1),
-                    static_cast<std::size_t>(info.st_size)};
-    std::size_t done = 0;
-    while (done < whole.size) {
-        const ssize_t got = ::read(file.Get(), whole.bytes.get() + done, whole.size - done);
+    for (;;) {
+        const ssize_t got = ::read(file.Get(), buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0)
             Fail("cannot read", fileName);
         if (got == 0)
-            break;
-        done += static_cast<std::size_t>(got);
+            return;
     }
-    whole.size = done;
-    return whole;
 }
 
 void WriteAll(int fd, const char* bytes, std::size_t count, const std::string& fileName)
@@ -79,18 +61,17 @@ void WriteAll(int fd, const char* bytes, std::size_t count, const std::string& f
 
 }  // namespace
 
-void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, const std::string& scratchFile,
-                std::uint64_t outputBytes)
+void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, const std::string& outputFile,
+                std::uint64_t outputBytes, std::vector<char>& buffer)
 {
-    const WholeFile elements = ReadWhole(elementsFile);
-    const WholeFile paths = ReadWhole(pathFile);
-    const FileHandle output(scratchFile, O_WRONLY | O_CREAT | O_TRUNC);
-    // The output's bytes come from the input; when the output is the larger, the input repeats.
-    const WholeFile& source = elements.size > 0 ? elements : paths;
-    std::uint64_t left = outputBytes;
-    while (left > 0 && source.size > 0) {
-        const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>({left, source.size, WriteBlock}));
-        WriteAll(output.Get(), source.bytes.get(), part, scratchFile);
+    buffer.resize(IoFloorBlock);
+    ReadThrough(elementsFile, buffer);
+    ReadThrough(pathFile, buffer);
+    // Whatever the last read left in the buffer stands for the output's bytes.
+    const FileHandle output(outputFile, O_WRONLY | O_CREAT | O_TRUNC);
+    for (std::uint64_t left = outputBytes; left > 0;) {
+        const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
+        WriteAll(output.Get(), buffer.data(), part, outputFile);
         left -= part;
     }
 }

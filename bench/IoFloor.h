@@ -1,12 +1,18 @@
 #pragma once
-// The least work any generation has to do: read both input files whole and
-// write an output of the same size. The benchmark measures against it.
+// The least work any generation has to do: read both inputs completely through one
+// reused buffer, as the generation's readers do, and write as many bytes as the
+// generation wrote over an existing file in the output folder, as the generation
+// writes items_ext.txt. The benchmark measures against it.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
-// Reads both files into fresh buffers with large reads, then writes `outputBytes`
-// bytes (taken from what was read) to `scratchFile`. An input that cannot be read
-// counts as empty. Throws std::runtime_error on any other failure.
-void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, const std::string& scratchFile,
-                std::uint64_t outputBytes);
+// The buffer both sides read through.
+constexpr std::size_t IoFloorBlock = 1u << 20;
+
+// Reads both files through `buffer` (IoFloorBlock bytes, reused from run to run), then
+// writes `outputBytes` bytes over `outputFile`, which already exists. An input that
+// cannot be read counts as empty. Throws std::runtime_error on any other failure.
+void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, const std::string& outputFile,
+                std::uint64_t outputBytes, std::vector<char>& buffer);

@@ -1,7 +1,7 @@
 // Times the item-name generation against the io floor, side by side in one run:
 //   itemnames_bench ELEMENTS PATH OUTDIR [--repeat K]
 // stdout: the messages of the first generation, one per line. stderr: the medians,
-// peak memory and, as the last line, the ratio of generation to io floor.
+// the generation's peak memory and, as the last line, the ratio of generation to io floor.
 
 #include "IoFloor.h"
 #include "ItemNames.h"
@@ -82,11 +82,12 @@ double TimeGeneration(const Arguments& arguments, const MessageSink& sink)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double TimeIoFloor(const Arguments& arguments, const std::string& scratchFile, std::uint64_t outputBytes)
+double TimeIoFloor(const Arguments& arguments, const std::string& scratchFile, std::uint64_t outputBytes,
+                   std::vector<char>& buffer)
 {
     const auto start = Clock::now();
     RunIoFloor(QFile::encodeName(arguments.elements).toStdString(), QFile::encodeName(arguments.path).toStdString(),
-               scratchFile, outputBytes);
+               scratchFile, outputBytes, buffer);
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
@@ -116,18 +117,20 @@ int Run(const Arguments& arguments)
     const std::string scratchFile =
         QFile::encodeName(QDir(arguments.outDir).filePath(QStringLiteral("io_floor_output.tmp"))).toStdString();
 
-    // The first run shows its messages and warms the page cache; it is not counted.
+    // The first run shows its messages and warms the page cache; it is not counted. Nothing
+    // ran before it, so the process's peak memory after it is the generation's own.
     TimeGeneration(arguments, PrintMessage);
     const double generationPeak = PeakMegabytes();
     const auto outputBytes = static_cast<std::uint64_t>(QFileInfo(outputFile).size());
-    TimeIoFloor(arguments, scratchFile, outputBytes);
+    std::vector<char> floorBuffer;
+    TimeIoFloor(arguments, scratchFile, outputBytes, floorBuffer);
 
     const MessageSink discard = [](const QString&) {};
     std::vector<double> generation;
     std::vector<double> ioFloor;
     for (int run = 0; run < arguments.repeat; ++run) {
         generation.push_back(TimeGeneration(arguments, discard));
-        ioFloor.push_back(TimeIoFloor(arguments, scratchFile, outputBytes));
+        ioFloor.push_back(TimeIoFloor(arguments, scratchFile, outputBytes, floorBuffer));
     }
     std::remove(scratchFile.c_str());
 
@@ -139,8 +142,7 @@ int Run(const Arguments& arguments)
                  static_cast<unsigned long long>(outputBytes));
     std::fprintf(stderr, "generation median of %d: %.1f ms\n", arguments.repeat, generationMedian);
     std::fprintf(stderr, "io-floor median of %d: %.1f ms\n", arguments.repeat, ioFloorMedian);
-    std::fprintf(stderr, "peak memory after the first generation: %.1f MB\n", generationPeak);
-    std::fprintf(stderr, "peak memory of the whole run: %.1f MB\n", PeakMegabytes());
+    std::fprintf(stderr, "generation peak memory: %.1f MB\n", generationPeak);
     std::fprintf(stderr, "ratio generation/io-floor: %.2f\n", generationMedian / ioFloorMedian);
     return 0;
 }

@@ -1,6 +1,7 @@
 // Writes a sample elements.data and path.data for the benchmark:
-//   make_sample_data OUTDIR [--elements N] [--seed S]
-// The same seed gives the same files, byte for byte.
+//   make_sample_data OUTDIR [--elements N] [--seed S] [--tiny-paths MB]
+// The same seed gives the same files, byte for byte. --tiny-paths writes a path.data of
+// about MB megabytes of tiny unique entries, the case that tests the path table's memory.
 
 #include "SampleData.h"
 
@@ -16,10 +17,11 @@ namespace {
 constexpr int DefaultElements = 300000;
 constexpr int MostElements = 20000000;
 constexpr std::uint64_t DefaultSeed = 1;
+constexpr std::uint64_t MostTinyPathMegabytes = 16384;
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: make_sample_data OUTDIR [--elements N] [--seed S]\n");
+    std::fprintf(stderr, "usage: make_sample_data OUTDIR [--elements N] [--seed S] [--tiny-paths MB]\n");
     return 2;
 }
 
@@ -38,6 +40,7 @@ int main(int argc, char** argv)
     std::string outDir;
     int elements = DefaultElements;
     std::uint64_t seed = DefaultSeed;
+    std::uint64_t tinyPathMegabytes = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--elements" && i + 1 < argc) {
@@ -45,6 +48,10 @@ int main(int argc, char** argv)
                 return Usage();
         } else if (argument == "--seed" && i + 1 < argc) {
             if (!ParseNumber(argv[++i], seed))
+                return Usage();
+        } else if (argument == "--tiny-paths" && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], tinyPathMegabytes) || tinyPathMegabytes < 1 ||
+                tinyPathMegabytes > MostTinyPathMegabytes)
                 return Usage();
         } else if (outDir.empty() && !argument.starts_with("--")) {
             outDir = argument;
@@ -59,8 +66,10 @@ int main(int argc, char** argv)
         std::filesystem::create_directories(outDir);
         const std::filesystem::path folder(outDir);
         std::vector<std::int32_t> pathIds;
-        const SampleSummary paths =
-            WriteSamplePaths((folder / "path.data").string(), std::max(1000, elements / 5), seed, pathIds);
+        const std::string pathFile = (folder / "path.data").string();
+        const SampleSummary paths = tinyPathMegabytes > 0
+                                        ? WriteTinySamplePaths(pathFile, tinyPathMegabytes << 20, pathIds)
+                                        : WriteSamplePaths(pathFile, std::max(1000, elements / 5), seed, pathIds);
         // Its own stream, so that the elements' names and sizes do not hang on path.data's draws.
         const SampleSummary items =
             WriteSampleElements((folder / "elements.data").string(), elements, seed ^ 0x5EED0E1E3E475ull, pathIds);
