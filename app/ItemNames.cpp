@@ -3,15 +3,16 @@
 #include "CaseMapping.h"
 #include "Errors.h"
 #include "GamePath.h"
-#include "IdHashMap.h"
+#include "ItemLines.h"
 #include "NameCleanup.h"
-#include "TextFileWriter.h"
-#include "Utf8.h"
 
 #include <QFileInfo>
+#include <QStringList>
 
 #include <algorithm>
-#include <charconv>
+#include <exception>
+#include <system_error>
+#include <thread>
 
 const std::array<std::int32_t, 93> AllowedLists = {
     4,   7,   10,  11,  13,  14,  15,  16,  17,  18,  22,  23,  43,  44,  49,  54,  55,  56,  59,  61,  62,  66,  67,  68,
@@ -29,12 +30,10 @@ bool IsListAllowed(std::int32_t List)
 
 QString GetIconFileName(const TItemEntry& Item, const OrvoPathData& PathData)
 {
-    if (Item.path_id == 0)
+    if (Item.path_id == 0 || !PathData.data.contains(Item.path_id))
         return {};
-    const auto found = PathData.data.constFind(Item.path_id);
-    if (found == PathData.data.constEnd())
-        return {};
-    return LowerCaseUnits(found.value().mid(GamePathNameStart(found.value())));
+    const QString path = PathData.data.value(Item.path_id);
+    return LowerCaseUnits(path.mid(GamePathNameStart(path)));
 }
 
 namespace {
@@ -75,105 +74,6 @@ bool ShowingReadErrors(const MessageSink& ShowMessage, Read&& read)
     return false;
 }
 
-void AppendDecimal(TextFileWriter& output, std::uint64_t value)
-{
-    char digits[24];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
-    output.AppendBytes(std::string_view(digits, static_cast<std::size_t>(end - digits)));
-}
-
-// Icon names go into their lines unescaped. One that could end the line, add a field or
-// open markup is no file name the game can have (Windows forbids these characters in
-// file names), and the item gets no icon rather than a broken line.
-bool FitsInLine(QStringView name)
-{
-    return std::none_of(name.begin(), name.end(), [](QChar unit) {
-        return unit.unicode() < 0x20 || unit == QLatin1Char('|') || unit == QLatin1Char('<') ||
-               unit == QLatin1Char('>') || unit == QLatin1Char('"');
-    });
-}
-
-// The icon file name of every path ID in UTF-8, built once per run while the path
-// table is fresh in the cache; each item then costs one flat-table look-up.
-class IconNames {
-public:
-    explicit IconNames(const OrvoPathData& pathData) : names_(static_cast<std::size_t>(pathData.data.size()))
-    {
-        std::u16string lowered;
-        for (auto entry = pathData.data.constBegin(); entry != pathData.data.constEnd(); ++entry) {
-            if (entry.key() == 0)  // an item with path ID 0 has no icon
-                continue;
-            const QStringView name = QStringView(entry.value()).mid(GamePathNameStart(entry.value()));
-            if (!FitsInLine(name))
-                continue;
-            lowered.resize(static_cast<std::size_t>(name.size()));
-            std::transform(name.utf16(), name.utf16() + name.size(), lowered.begin(), LowerCaseUnit);
-            const std::size_t offset = pool_.size();
-            AppendUtf8(pool_, lowered.data(), static_cast<qsizetype>(lowered.size()));
-            *names_.Insert(static_cast<std::uint32_t>(entry.key())).first = {offset, pool_.size() - offset};
-        }
-    }
-
-    std::string_view For(const TItemEntry& item) const
-    {
-        if (item.path_id == 0)
-            return {};
-        const Span* name = names_.Find(static_cast<std::uint32_t>(item.path_id));
-        return name ? std::string_view(pool_).substr(name->offset, name->length) : std::string_view();
-    }
-
-private:
-    struct Span {
-        std::size_t offset = 0, length = 0;
-    };
-    std::string pool_;
-    IdHashMap<Span> names_;
-};
-
-// Writes the lines and returns the skip report's count and text.
-std::pair<std::int32_t, QString> WriteItemLines(const TItemList& ItemList, const IconNames& icons,
-                                                const QString& outputFile)
-{
-    TextFileWriter output(outputFile);
-    IdHashSet SeenIds(ItemList.size());
-    NameScratch scratch;
-    std::int32_t skipCount = 0;
-    QString skipReport;
-
-    int lastList = -1;
-    bool listAllowed = false;
-    for (const TItemEntry& item : ItemList) {
-        if (item.list != lastList) {
-            lastList = item.list;
-            listAllowed = IsListAllowed(item.list);
-        }
-        if (!listAllowed)
-            continue;
-        if (!SeenIds.Insert(item.id).second) {
-            ++skipCount;
-            skipReport += QStringLiteral("\r\n%1 - %2 (%3 list)")
-                              .arg(QString::number(static_cast<std::int32_t>(item.id)), item.Name(),
-                                   QString::number(item.list));
-            continue;
-        }
-        AppendDecimal(output, item.id);
-        output.AppendBytes("|");
-        std::u16string_view name = TrimmedName(item);
-        if (NeedsCleaning(name)) {
-            CleanNameInto(name, scratch);
-            name = scratch.name;
-        }
-        output.AppendUtf16(name.data(), static_cast<qsizetype>(name.size()));
-        output.AppendBytes("|");
-        output.AppendBytes(icons.For(item));
-        output.AppendBytes("|");
-        AppendDecimal(output, item.list);
-        output.AppendBytes("\r\n");
-    }
-    output.Close();
-    return {skipCount, skipReport};
-}
-
 }  // namespace
 
 QString CleanItemName(const TItemEntry& Item)
@@ -188,20 +88,57 @@ void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileNa
 {
     if (!InputsPresent(ElemFileName, PathFileName, ShowMessage))
         return;
+
+    // path.data is read on a second thread while elements.data is read here, so that its
+    // decoding overlaps the larger file's reading. The outcomes are then shown in the order
+    // of reading one after the other: a failed path read ends the run before anything of
+    // the element read is shown.
+    OrvoPathData table;
+    std::exception_ptr pathError;
+    const auto readPaths = [&] {
+        try {
+            ReadPathDictionary(PathFileName, table);
+        } catch (...) {
+            pathError = std::current_exception();
+        }
+    };
+    std::thread pathReader;
+    try {
+        pathReader = std::thread(readPaths);
+    } catch (const std::system_error&) {
+        readPaths();  // no thread to be had: one after the other
+    }
+    QStringList elementMessages;
+    std::exception_ptr elementError;
+    bool elementsRead = false;
+    try {
+        elementsRead = ReadElementItems(ElemFileName, ItemList, [&](const QString& text) { elementMessages << text; });
+    } catch (...) {
+        elementError = std::current_exception();
+    }
+    if (pathReader.joinable())
+        pathReader.join();
+
     const bool pathsRead = ShowingReadErrors(ShowMessage, [&] {
-        OrvoPathData table;
-        ReadPathData(PathFileName, table);
+        if (pathError)
+            std::rethrow_exception(pathError);
         PathData = std::move(table);
         return true;
     });
     if (!pathsRead)
         return;
-    const IconNames icons(PathData);
-    if (!ShowingReadErrors(ShowMessage, [&] { return ReadElementItems(ElemFileName, ItemList, ShowMessage); }))
+    for (const QString& text : elementMessages)
+        ShowMessage(text);
+    const bool itemsRead = ShowingReadErrors(ShowMessage, [&] {
+        if (elementError)
+            std::rethrow_exception(elementError);
+        return elementsRead;
+    });
+    if (!itemsRead)
         return;
 
     const QString folder = OutputFolder.endsWith(QLatin1Char('/')) ? OutputFolder : OutputFolder + QLatin1Char('/');
-    const auto [skipCount, skipReport] = WriteItemLines(ItemList, icons, folder + QStringLiteral("items_ext.txt"));
+    const auto [skipCount, skipReport] = WriteItemLines(ItemList, PathData.data, folder + QStringLiteral("items_ext.txt"));
     ShowMessage(QStringLiteral("Файл сохранен в папке ") + folder + QStringLiteral("\r\nПропущено дабл ID: ") +
                 QString::number(skipCount) + skipReport);
 }

@@ -3,6 +3,7 @@
 #include "HtmlText.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -60,7 +61,16 @@ std::u16string_view TrimmedName(const TItemEntry& Item)
 
 bool NeedsCleaning(std::u16string_view trimmed)
 {
-    return trimmed.find_first_of(u"\"&<>^|\r\n") != std::u16string_view::npos;
+    static constexpr std::array<bool, 128> special = [] {
+        std::array<bool, 128> units{};
+        for (const char unit : {'"', '&', '<', '>', '^', '|', '\r', '\n'})
+            units[static_cast<std::size_t>(unit)] = true;
+        return units;
+    }();
+    for (const char16_t unit : trimmed)
+        if (unit < 128 && special[unit])
+            return true;
+    return false;
 }
 
 void CleanNameInto(std::u16string_view trimmed, NameScratch& scratch)

@@ -2,9 +2,9 @@
 // Readers of the game's item database elements.data and icon-path table path.data.
 
 #include "MessageSink.h"
+#include "PathDictionary.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QString>
 
 #include <array>
@@ -48,11 +48,15 @@ struct OrvoPathObject {
 struct OrvoPathData {
     std::int32_t time_stamp = 0;
     std::vector<OrvoPathObject> objects;  // every entry in file order
-    QHash<std::int32_t, QString> data;  // ID to path; a later entry replaces an earlier one
+    PathDictionary data;  // ID to path; a later entry replaces an earlier one
 };
 
 // Fills Table from FileName; raises EFOpenError, EReadError or ERangeError.
 void ReadPathData(const QString& FileName, OrvoPathData& Table);
+
+// The same, for callers that only look paths up: leaves `objects` empty, so that a table
+// of millions of entries is held once, in the dictionary.
+void ReadPathDictionary(const QString& FileName, OrvoPathData& Table);
 
 // The same bytes as a byte string.
 QByteArray ArrayToAnsiString(const std::vector<std::uint8_t>& Bytes);

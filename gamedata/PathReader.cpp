@@ -3,17 +3,21 @@
 #include "Errors.h"
 #include "FileCursor.h"
 
+#include <cstring>
+
 namespace {
 
 constexpr std::uint16_t GameCodePage = 936;
 constexpr std::int64_t SmallestEntrySize = 8;  // ID and text length
 
-}  // namespace
-
-void ReadPathData(const QString& FileName, OrvoPathData& Table)
+// Reads the header into Table and hands each entry's ID and text, up to its first zero
+// byte, to `entry`, in file order. `reserve` learns the entry count and the bytes after the
+// header first: both are checked against the file, so they never exceed what it holds.
+template <typename Reserve, typename Entry>
+void ReadPathEntries(const QString& FileName, OrvoPathData& Table, Reserve&& reserve, Entry&& entry)
 {
     // The table holds a fresh dictionary even when the file cannot be opened.
-    Table.data = QHash<std::int32_t, QString>();
+    Table.data = PathDictionary();
     FileCursor file(FileName);
     const auto header = [] { return QStringLiteral("the file header"); };
     Table.time_stamp = file.TakeInt32(header);
@@ -22,19 +26,42 @@ void ReadPathData(const QString& FileName, OrvoPathData& Table)
         throw ERangeError();
     if (count * SmallestEntrySize > file.Remaining())
         file.FailEndsEarly(count * SmallestEntrySize, QStringLiteral("the %1 entries (at least 8 bytes each)").arg(count));
-
-    // Entries in memory are larger than on disk: the table grows with the entries read,
-    // so a count the rest of the file contradicts costs nothing before it is refused.
     Table.objects.clear();
+    reserve(count, file.Remaining());
+
     for (std::int32_t index = 0; index < count; ++index) {
-        const auto entry = [index] { return QStringLiteral("entry %1").arg(index + 1); };
-        OrvoPathObject& object = Table.objects.emplace_back();
-        object.id = file.TakeInt32(entry);
-        const std::int32_t length = file.TakeInt32(entry);
+        const auto where = [index] { return QStringLiteral("entry %1").arg(index + 1); };
+        const std::int32_t id = file.TakeInt32(where);
+        const std::int32_t length = file.TakeInt32(where);
         if (length < 0)
             throw ERangeError();
-        const unsigned char* text = file.Take(length, entry);
-        object.path = AnsiToWideCodePage(QByteArray::fromRawData(reinterpret_cast<const char*>(text), length), GameCodePage);
-        Table.data.insert(object.id, object.path);
+        const auto* text = reinterpret_cast<const char*>(file.Take(length, where));
+        const auto* zero = static_cast<const char*>(std::memchr(text, 0, static_cast<std::size_t>(length)));
+        entry(id, text, zero ? static_cast<std::size_t>(zero - text) : static_cast<std::size_t>(length));
     }
+}
+
+}  // namespace
+
+void ReadPathData(const QString& FileName, OrvoPathData& Table)
+{
+    // Entries in memory are larger than on disk: the objects grow with the entries read, so
+    // a count the rest of the file contradicts costs nothing before it is refused.
+    ReadPathEntries(
+        FileName, Table, [&](std::int32_t count, std::int64_t) { Table.data.Reserve(static_cast<std::size_t>(count)); },
+        [&](std::int32_t id, const char* text, std::size_t length) {
+            const auto bytes = QByteArray::fromRawData(text, static_cast<qsizetype>(length));
+            Table.objects.push_back({id, AnsiToWideCodePage(bytes, GameCodePage)});
+            Table.data.insert(id, Table.objects.back().path);
+        });
+}
+
+void ReadPathDictionary(const QString& FileName, OrvoPathData& Table)
+{
+    ReadPathEntries(
+        FileName, Table,
+        [&](std::int32_t count, std::int64_t bytes) {
+            Table.data.Reserve(static_cast<std::size_t>(count), static_cast<std::size_t>(bytes));
+        },
+        [&](std::int32_t id, const char* text, std::size_t length) { Table.data.InsertGameText(id, text, length); });
 }

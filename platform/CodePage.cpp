@@ -1,6 +1,9 @@
 #include "CodePage.h"
 
 
+#include "Utf8.h"
+
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <iconv.h>
@@ -227,4 +230,83 @@ QByteArray EncodeCodePage(const QString& text, unsigned codePage)
     iconv(cd, nullptr, nullptr, &out, &outLeft);
     result.truncate(out - result.data());
     return result;
+}
+
+namespace {
+
+// The first character of every two bytes in code page 936 that begin with a byte of 0x80
+// or above: the character's unit and how many of the two bytes it takes. A character
+// depends on its first two bytes only, so a text decodes character by character.
+struct Gbk936Character {
+    char16_t unit = 0;
+    std::uint8_t bytes = 0;
+};
+
+class Gbk936Table {
+public:
+    Gbk936Table()
+    {
+        // Each lead byte with every trail byte and a zero byte after it, in one call: a
+        // character never takes the zero byte, so the zeros mark where each group's
+        // characters end.
+        for (int lead = 0x80; lead <= 0xFF; ++lead) {
+            QByteArray groups;
+            for (int trail = 0; trail <= 0xFF; ++trail)
+                groups.append(static_cast<char>(lead)).append(static_cast<char>(trail)).append('\0');
+            const QString units = DecodeCodePage(groups.constData(), groups.size(), 936);
+            qsizetype at = 0;
+            for (int trail = 0; trail <= 0xFF; ++trail) {
+                // A zero trail byte stands alone, and its group decodes as three units.
+                const qsizetype end = trail == 0 ? at + 2 : units.indexOf(QChar(0), at);
+                pairs_[(lead - 0x80) * 256 + trail] = {units[at].unicode(), std::uint8_t(end - at == 1 ? 2 : 1)};
+                at = end + 1;
+            }
+            const char alone = static_cast<char>(lead);
+            last_[lead - 0x80] = DecodeCodePage(&alone, 1, 936)[0].unicode();
+        }
+    }
+
+    // The character at `bytes[0]` (0x80 or above), with `next` the byte after it.
+    Gbk936Character At(unsigned char lead, unsigned char next) const { return pairs_[(lead - 0x80) * 256 + next]; }
+    // The character of a byte of 0x80 or above that ends the text.
+    char16_t Last(unsigned char lead) const { return last_[lead - 0x80]; }
+
+private:
+    std::array<Gbk936Character, 128 * 256> pairs_;
+    std::array<char16_t, 128> last_;
+};
+
+}  // namespace
+
+void AppendCodePage936AsUtf8(std::string& out, const char* bytes, std::size_t length)
+{
+    std::size_t at = 0;
+    while (at < length && static_cast<unsigned char>(bytes[at]) < 0x80)
+        ++at;
+    out.append(bytes, at);
+    if (at == length)
+        return;
+
+    static const Gbk936Table table;
+    char16_t units[256];
+    std::size_t count = 0;
+    while (at < length) {
+        const auto byte = static_cast<unsigned char>(bytes[at]);
+        if (byte < 0x80) {
+            units[count++] = byte;
+            ++at;
+        } else if (at + 1 < length) {
+            const Gbk936Character character = table.At(byte, static_cast<unsigned char>(bytes[at + 1]));
+            units[count++] = character.unit;
+            at += character.bytes;
+        } else {
+            units[count++] = table.Last(byte);
+            ++at;
+        }
+        if (count == std::size(units)) {
+            AppendUtf8(out, units, static_cast<qsizetype>(count));
+            count = 0;
+        }
+    }
+    AppendUtf8(out, units, static_cast<qsizetype>(count));
 }

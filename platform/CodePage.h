@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <string>
+
 // Converts all `length` bytes; bytes the code page cannot map become U+FFFD.
 // An unknown code page gives an empty string.
 QString DecodeCodePage(const char* bytes, qsizetype length, unsigned codePage);
@@ -12,6 +14,10 @@ QString DecodeCodePage(const char* bytes, qsizetype length, unsigned codePage);
 // Converts the whole text; characters the code page cannot hold become "?".
 // An unknown code page gives an empty byte string.
 QByteArray EncodeCodePage(const QString& text, unsigned codePage);
+
+// Appends to `out` the UTF-8 form of what DecodeCodePage gives for `length` bytes of code
+// page 936, through a table built once from DecodeCodePage's own answers.
+void AppendCodePage936AsUtf8(std::string& out, const char* bytes, std::size_t length);
 
 // Whether iconv knows the code page on this machine.
 bool IsCodePageAvailable(unsigned codePage);

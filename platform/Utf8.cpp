@@ -1,12 +1,8 @@
 #include "Utf8.h"
 
-void AppendUtf8(std::string& out, const char16_t* units, qsizetype count)
+char* PutUtf8(char* out, const char16_t* units, qsizetype count)
 {
-    // At most three bytes per unit: a surrogate pair gives four bytes for two units.
-    const std::size_t start = out.size();
-    out.resize(start + static_cast<std::size_t>(count) * 3);
-    char* write = out.data() + start;
-    const auto put = [&write](char32_t byte) { *write++ = static_cast<char>(byte); };
+    const auto put = [&out](char32_t byte) { *out++ = static_cast<char>(byte); };
     for (qsizetype i = 0; i < count; ++i) {
         const char32_t unit = units[i];
         if (unit < 0x80) {
@@ -30,5 +26,13 @@ void AppendUtf8(std::string& out, const char16_t* units, qsizetype count)
         }
         put(0x80 | (code & 0x3F));
     }
-    out.resize(static_cast<std::size_t>(write - out.data()));
+    return out;
+}
+
+void AppendUtf8(std::string& out, const char16_t* units, qsizetype count)
+{
+    const std::size_t start = out.size();
+    out.resize(start + static_cast<std::size_t>(count) * Utf8BytesPerUnit);
+    char* end = PutUtf8(out.data() + start, units, count);
+    out.resize(static_cast<std::size_t>(end - out.data()));
 }

@@ -95,21 +95,29 @@ TEST_F(Generation, EachCharacterThatNeedsCleaningIsCleanedInTheFile)
     EXPECT_EQ(Output(), expected);
 }
 
-TEST_F(Generation, AnIconNameThatWouldBreakItsLineIsLeftOut)
+TEST_F(Generation, IconNamesCannotForgeLinesFieldsOrMarkup)
 {
-    const QByteArray broken[] = {"a|b.dds", "a\r\nb.dds", "a\nb.dds", "<b>.dds", "a\"b.dds", "a\tb.dds"};
-    std::vector<fixture::PathEntry> entries;
+    // Escaped and separated as names are, and no CR or LF survives: a lone CR, which some
+    // readers take for a line end, becomes a space too. A tab breaks nothing and stays.
+    const std::pair<QByteArray, const char*> icons[] = {
+        {"icons\\a|b\r\n999|<script>x</script>|evil.dds|4", "a!b 999!&lt;script&gt;x&lt;/script&gt;!evil.dds!4"},
+        {"x\\\"Q\"&amp;.dds", "&quot;q&quot;&amp;amp;.dds"},
+        {"a\rb\nc\r\nd\r\r\ne\n\r", "a b c d  e  "},
+        {"icons\\a\tb.dds", "a\tb.dds"},
+        {"icons\\it's & fine.dds", "it's &amp; fine.dds"},
+        {"Surfaces\\IconSet\\Weapon_Sword-01.DDS", "weapon_sword-01.dds"},  // real names stay as they were
+        {fixture::Gbk("图标\\МЕЧ_中.Dds"), "меч_中.dds"},
+    };
+    std::vector<fixture::PathEntry> paths;
     List list;
     QByteArray expected;
-    for (std::int32_t id = 0; id < std::int32_t(std::size(broken)); ++id) {
-        entries.push_back({id + 1, "icons\\" + broken[id]});
-        list.items.push_back(Item{std::uint32_t(id + 1), "n", id + 1});
-        expected += QByteArray::number(id + 1) + "|n||4\r\n";
+    std::int32_t id = 100;
+    for (const auto& [path, field] : icons) {
+        paths.push_back({++id, path});
+        list.items.push_back(Item{static_cast<std::uint32_t>(id), "Sword", id});
+        expected += QByteArray::number(id) + "|Sword|" + field + "|4\r\n";
     }
-    entries.push_back({99, "icons\\it's & fine.dds"});
-    list.items.push_back(Item{99, "n", 99});
-    expected += "99|n|it's & fine.dds|4\r\n";
-    fixture::WriteFile(PathFile(), fixture::PathFile(0, entries));
+    fixture::WriteFile(PathFile(), fixture::PathFile(0, paths));
     WriteElements({{4, list}});
     Run();
     EXPECT_EQ(Output(), expected);

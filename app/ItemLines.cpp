@@ -1,0 +1,171 @@
+#include "ItemLines.h"
+
+#include "CaseMapping.h"
+#include "ItemNames.h"
+#include "NameCleanup.h"
+#include "SeenIdSet.h"
+#include "TextFileWriter.h"
+#include "Utf8.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+namespace {
+
+// How the icon field treats each ASCII byte.
+enum class IconByte : std::uint8_t { Copy, Upper, Special };
+
+constexpr std::array<IconByte, 128> IconBytes = [] {
+    std::array<IconByte, 128> kinds{};
+    for (char c = 'A'; c <= 'Z'; ++c)
+        kinds[static_cast<std::size_t>(c)] = IconByte::Upper;
+    for (const char c : {'"', '&', '<', '>', '|', '\r', '\n'})
+        kinds[static_cast<std::size_t>(c)] = IconByte::Special;
+    return kinds;
+}();
+
+char* PutText(char* out, std::string_view text)
+{
+    return std::copy(text.begin(), text.end(), out);
+}
+
+// One special byte of an icon name; `at` moves past what it used.
+char* PutIconSpecial(char* out, const char*& at, const char* end)
+{
+    switch (*at++) {
+    case '"':
+        return PutText(out, "&quot;");
+    case '&':
+        return PutText(out, "&amp;");
+    case '<':
+        return PutText(out, "&lt;");
+    case '>':
+        return PutText(out, "&gt;");
+    case '|':
+        *out++ = '!';
+        return out;
+    case '\r':
+        if (at < end && *at == '\n')
+            ++at;
+        [[fallthrough]];
+    default:  // '\n'
+        *out++ = ' ';
+        return out;
+    }
+}
+
+// One character of two or more bytes, lower-cased unit by unit like the rest of the name.
+char* PutLowerCaseCharacter(char* out, const char*& at, const char* end)
+{
+    const auto lead = static_cast<unsigned char>(*at);
+    const std::ptrdiff_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+    if (length == 4 || end - at < length) {
+        // Outside the basic plane: a pair of surrogates, which lower-casing leaves alone.
+        const char* stop = std::min(at + length, end);
+        out = std::copy(at, stop, out);
+        at = stop;
+        return out;
+    }
+    char32_t code = length == 2 ? lead & 0x1F : lead & 0x0F;
+    for (std::ptrdiff_t i = 1; i < length; ++i)
+        code = (code << 6) | (static_cast<unsigned char>(at[i]) & 0x3F);
+    at += length;
+    const char16_t lower = LowerCaseUnit(static_cast<char16_t>(code));
+    return PutUtf8(out, &lower, 1);
+}
+
+// At most this many bytes for the ID, the list number, three separators and CR LF.
+constexpr std::size_t FixedLineRoom = 10 + 5 + 3 + 2;
+// How many items ahead the icon look-up is fetched into the cache.
+constexpr std::size_t PrefetchDistance = 8;
+
+}  // namespace
+
+char* PutIconField(char* out, std::string_view path)
+{
+    std::size_t start = path.size();
+    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':')
+        --start;
+    const char* at = path.data() + start;
+    const char* const end = path.data() + path.size();
+    while (at < end) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte >= 0x80) {
+            out = PutLowerCaseCharacter(out, at, end);
+            continue;
+        }
+        switch (IconBytes[byte]) {
+        case IconByte::Copy:
+            *out++ = static_cast<char>(byte);
+            ++at;
+            break;
+        case IconByte::Upper:
+            *out++ = static_cast<char>(byte + ('a' - 'A'));
+            ++at;
+            break;
+        case IconByte::Special:
+            out = PutIconSpecial(out, at, end);
+            break;
+        }
+    }
+    return out;
+}
+
+std::pair<std::int32_t, QString> WriteItemLines(const TItemList& ItemList, const PathDictionary& paths,
+                                                const QString& outputFile)
+{
+    TextFileWriter output(outputFile);
+    SeenIdSet SeenIds(ItemList.size());
+    NameScratch scratch;
+    std::string line;
+    std::int32_t skipCount = 0;
+    QString skipReport;
+
+    int lastList = -1;
+    bool listAllowed = false;
+    for (std::size_t index = 0; index < ItemList.size(); ++index) {
+        if (index + PrefetchDistance < ItemList.size())
+            paths.Prefetch(ItemList[index + PrefetchDistance].path_id);
+        const TItemEntry& item = ItemList[index];
+        if (item.list != lastList) {
+            lastList = item.list;
+            listAllowed = IsListAllowed(item.list);
+        }
+        if (!listAllowed)
+            continue;
+        if (!SeenIds.Insert(item.id)) {
+            ++skipCount;
+            skipReport += QStringLiteral("\r\n%1 - %2 (%3 list)")
+                              .arg(QString::number(static_cast<std::int32_t>(item.id)), item.Name(),
+                                   QString::number(item.list));
+            continue;
+        }
+        std::u16string_view name = TrimmedName(item);
+        if (NeedsCleaning(name)) {
+            CleanNameInto(name, scratch);
+            name = scratch.name;
+        }
+        const std::optional<std::string_view> icon =
+            item.path_id != 0 ? paths.FindUtf8(item.path_id) : std::optional<std::string_view>();
+
+        const std::size_t room =
+            FixedLineRoom + name.size() * Utf8BytesPerUnit + (icon ? IconFieldRoom(*icon) : 0);
+        if (line.size() < room)
+            line.resize(room);
+        char* out = line.data();
+        out = std::to_chars(out, out + 10, item.id).ptr;
+        *out++ = '|';
+        out = PutUtf8(out, name.data(), static_cast<qsizetype>(name.size()));
+        *out++ = '|';
+        if (icon)
+            out = PutIconField(out, *icon);
+        *out++ = '|';
+        out = std::to_chars(out, out + 5, item.list).ptr;
+        *out++ = '\r';
+        *out++ = '\n';
+        output.AppendBytes(std::string_view(line.data(), static_cast<std::size_t>(out - line.data())));
+    }
+    output.Close();
+    return {skipCount, skipReport};
+}
