@@ -77,7 +77,7 @@ char* PutLowerCaseCharacter(char* out, const char*& at, const char* end)
 
 // At most this many bytes for the ID, the list number, three separators and CR LF.
 constexpr std::size_t FixedLineRoom = 10 + 5 + 3 + 2;
-// How many items ahead the icon look-up is fetched into the cache.
+// How many items ahead the icon path is fetched into the cache; its index slot twice as far.
 constexpr std::size_t PrefetchDistance = 8;
 
 }  // namespace
@@ -125,8 +125,10 @@ std::pair<std::int32_t, QString> WriteItemLines(const TItemList& ItemList, const
     int lastList = -1;
     bool listAllowed = false;
     for (std::size_t index = 0; index < ItemList.size(); ++index) {
+        if (index + 2 * PrefetchDistance < ItemList.size())
+            paths.PrefetchSlot(ItemList[index + 2 * PrefetchDistance].path_id);
         if (index + PrefetchDistance < ItemList.size())
-            paths.Prefetch(ItemList[index + PrefetchDistance].path_id);
+            paths.PrefetchPathEnd(ItemList[index + PrefetchDistance].path_id);
         const TItemEntry& item = ItemList[index];
         if (item.list != lastList) {
             lastList = item.list;

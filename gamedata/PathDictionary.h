@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -14,6 +15,17 @@
 #include <string_view>
 #include <utility>
 #include <vector>
+
+// Asks for the cache line at `at` ahead of its use. Written out, because the compiler's
+// built-in may drop a prefetch that stands in a branch.
+inline void PrefetchLine(const void* at)
+{
+#if defined(__x86_64__)
+    asm volatile("prefetcht0 %0" : : "m"(*static_cast<const char*>(at)));
+#else
+    __builtin_prefetch(at);
+#endif
+}
 
 class PathDictionary {
 public:
@@ -35,11 +47,20 @@ public:
             return std::nullopt;
         return std::string_view(pool_.data() + slot->offset, slot->length);
     }
-    // Fetches the index slot of `id` into the cache ahead of a look-up.
-    void Prefetch(std::int32_t id) const
+    // Fetch into the cache ahead of a look-up: first the index slot of `id`, then, once
+    // that has come, the end of its path, where the file name stands.
+    void PrefetchSlot(std::int32_t id) const
     {
         if (!slots_.empty())
-            __builtin_prefetch(&slots_[Home(id)]);
+            PrefetchLine(&slots_[Home(id)]);
+    }
+    void PrefetchPathEnd(std::int32_t id) const
+    {
+        if (const Slot* slot = Find(id); slot && slot->length > 0) {
+            const char* end = pool_.data() + slot->offset + slot->length;
+            PrefetchLine(end - 1);
+            PrefetchLine(end - std::min<std::uint32_t>(slot->length, 32));
+        }
     }
 
     QString value(std::int32_t id) const;  // empty when the ID is not mapped

@@ -4,6 +4,9 @@
 
 #include <QTemporaryDir>
 
+#include <array>
+#include <map>
+
 #include "QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +56,48 @@ TEST_F(PathReader, TextEndsAtItsFirstZeroByteButAllItsBytesAreConsumed)
     EXPECT_EQ(table.objects[0].path, QStringLiteral("a.dds"));
     EXPECT_EQ(table.objects[1].id, 2);
     EXPECT_EQ(table.objects[1].path, QStringLiteral("b.dds"));
+}
+
+TEST_F(PathReader, DictionaryAloneHoldsTheSamePathsWithoutTheObjects)
+{
+    const QByteArray file = fixture::PathFile(
+        5, {{7, fixture::Gbk("surfaces\\图标\\Sword.dds")}, {-3, QByteArray("a\0b", 3)}, {0, "\x81\xFF"}, {7, "later"}, {8, ""}});
+    Read(file);
+    OrvoPathData dictionaryOnly;
+    dictionaryOnly.objects.push_back({1, "old"});
+    ReadPathDictionary(FileName(), dictionaryOnly);
+    EXPECT_EQ(dictionaryOnly.time_stamp, 5);
+    EXPECT_TRUE(dictionaryOnly.objects.empty());
+    ASSERT_EQ(dictionaryOnly.data.size(), table.data.size());
+    for (const OrvoPathObject& object : table.objects)
+        EXPECT_EQ(dictionaryOnly.data.value(object.id), table.data.value(object.id)) << object.id;
+    EXPECT_EQ(dictionaryOnly.data.value(0), QStringLiteral("\uFFFD\uF8F5"));
+}
+
+TEST(PathDictionary, KeepsTheLastPathOfEveryIdThroughGrowth)
+{
+    // Starts empty and grows many times; 0, negative and the extreme IDs are ordinary keys,
+    // and an empty path is a path.
+    PathDictionary dictionary;
+    std::map<std::int32_t, QString> expected;
+    std::uint32_t key = 1;
+    for (int i = 0; i < 20000; ++i) {
+        const auto id = static_cast<std::int32_t>(i < 4 ? std::array<std::uint32_t, 4>{0, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF}[i] : key);
+        const QString path = i % 7 == 0 ? QString() : QStringLiteral("icons\\Имя%1.dds").arg(i);
+        dictionary.insert(id, path);
+        expected[id] = path;
+        key = i % 5 == 0 ? 1 : key * 2654435761u + 7;  // scattered IDs with repeats
+    }
+    EXPECT_EQ(dictionary.size(), static_cast<qsizetype>(expected.size()));
+    for (const auto& [id, path] : expected) {
+        ASSERT_TRUE(dictionary.contains(id)) << id;
+        EXPECT_EQ(dictionary.value(id), path) << id;
+        const auto utf8 = dictionary.FindUtf8(id);
+        ASSERT_TRUE(utf8) << id;
+        EXPECT_EQ(std::string(*utf8), path.toStdString()) << id;
+    }
+    for (const std::int32_t absent : {2, -2, 123456})
+        EXPECT_FALSE(dictionary.contains(absent) || dictionary.FindUtf8(absent)) << absent;
 }
 
 TEST_F(PathReader, NoEntriesGiveAnEmptyTable)

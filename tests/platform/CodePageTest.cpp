@@ -33,6 +33,36 @@ TEST(CodePage, DecodesGbkAsWindowsDoes)
         EXPECT_EQ(Decode(c.bytes), c.expected) << c.what;
 }
 
+TEST(CodePage, GbkToUtf8ByTableAgreesWithTheConversionItWasBuiltFrom)
+{
+    const auto agrees = [](const QByteArray& bytes) {
+        std::string utf8 = "kept|";
+        AppendCodePage936AsUtf8(utf8, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+        return utf8 == "kept|" + Decode(bytes).toUtf8().toStdString();
+    };
+    // Every byte alone and every pair, cut off or followed by another character.
+    for (int first = 0; first <= 0xFF; ++first) {
+        for (int second = -1; second <= 0xFF; ++second) {
+            QByteArray bytes(1, static_cast<char>(first));
+            if (second >= 0)
+                bytes += static_cast<char>(second);
+            for (const QByteArray& tail : {QByteArray(), QByteArray("\xD6\xD0"), QByteArray("\x81")})
+                ASSERT_TRUE(agrees(bytes + tail)) << (bytes + tail).toHex().toStdString();
+        }
+    }
+    // Runs of bytes that make lead and trail bytes follow each other in every way.
+    std::uint32_t state = 12345;
+    const QByteArray alphabet("a\\\x80\x81\xA1\xAA\xD6\xD0\xF8\xFE\xFF\x7F\x40\x00", 15);
+    for (int run = 0; run < 20000; ++run) {
+        QByteArray bytes;
+        for (int length = 1 + run % 300; length > 0; --length) {
+            state = state * 1103515245u + 12345u;
+            bytes += alphabet[(state >> 16) % alphabet.size()];
+        }
+        ASSERT_TRUE(agrees(bytes)) << bytes.toHex().toStdString();
+    }
+}
+
 TEST(CodePage, GbkUserDefinedAreasAreThePrivateUseArea)
 {
     const std::pair<QByteArray, char16_t> corners[] = {
