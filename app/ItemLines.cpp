@@ -9,7 +9,6 @@
 
 #include <array>
 #include <charconv>
-#include <string>
 
 namespace {
 
@@ -77,7 +76,10 @@ char* PutLowerCaseCharacter(char* out, const char*& at, const char* end)
 
 // At most this many bytes for the ID, the list number, three separators and CR LF.
 constexpr std::size_t FixedLineRoom = 10 + 5 + 3 + 2;
-// How many items ahead the icon path is fetched into the cache; its index slot twice as far.
+// Lines written to the file at a time, once it is open.
+constexpr std::size_t WriteBlock = 1 << 20;
+// How many items ahead the icon path is fetched into the cache; its index slot twice as far,
+// the record itself four times as far.
 constexpr std::size_t PrefetchDistance = 8;
 
 }  // namespace
@@ -112,62 +114,84 @@ char* PutIconField(char* out, std::string_view path)
     return out;
 }
 
-std::pair<std::int32_t, QString> WriteItemLines(const TItemList& ItemList, const PathDictionary& paths,
-                                                const QString& outputFile)
+ItemLineWriter::ItemLineWriter(const PathDictionary& paths, std::size_t expected)
+    : paths_(&paths), seenIds_(expected)
+{
+}
+
+void ItemLineWriter::BuildLines(const TItemList& ItemList, std::size_t end, std::size_t most)
+{
+    for (; next_ < end && size_ < most; ++next_) {
+        if (next_ + 4 * PrefetchDistance < end) {
+            const auto* ahead = reinterpret_cast<const char*>(&ItemList[next_ + 4 * PrefetchDistance]);
+            PrefetchLine(ahead);
+            PrefetchLine(ahead + sizeof(TItemEntry) - 1);
+        }
+        if (next_ + 2 * PrefetchDistance < end)
+            paths_->PrefetchSlot(ItemList[next_ + 2 * PrefetchDistance].path_id);
+        if (next_ + PrefetchDistance < end)
+            paths_->PrefetchPathEnd(ItemList[next_ + PrefetchDistance].path_id);
+        AddLine(ItemList[next_]);
+    }
+}
+
+void ItemLineWriter::WriteFile(const TItemList& ItemList, const QString& outputFile)
 {
     TextFileWriter output(outputFile);
-    SeenIdSet SeenIds(ItemList.size());
-    NameScratch scratch;
-    std::string line;
-    std::int32_t skipCount = 0;
-    QString skipReport;
-
-    int lastList = -1;
-    bool listAllowed = false;
-    for (std::size_t index = 0; index < ItemList.size(); ++index) {
-        if (index + 2 * PrefetchDistance < ItemList.size())
-            paths.PrefetchSlot(ItemList[index + 2 * PrefetchDistance].path_id);
-        if (index + PrefetchDistance < ItemList.size())
-            paths.PrefetchPathEnd(ItemList[index + PrefetchDistance].path_id);
-        const TItemEntry& item = ItemList[index];
-        if (item.list != lastList) {
-            lastList = item.list;
-            listAllowed = IsListAllowed(item.list);
-        }
-        if (!listAllowed)
-            continue;
-        if (!SeenIds.Insert(item.id)) {
-            ++skipCount;
-            skipReport += QStringLiteral("\r\n%1 - %2 (%3 list)")
-                              .arg(QString::number(static_cast<std::int32_t>(item.id)), item.Name(),
-                                   QString::number(item.list));
-            continue;
-        }
-        std::u16string_view name = TrimmedName(item);
-        if (NeedsCleaning(name)) {
-            CleanNameInto(name, scratch);
-            name = scratch.name;
-        }
-        const std::optional<std::string_view> icon =
-            item.path_id != 0 ? paths.FindUtf8(item.path_id) : std::optional<std::string_view>();
-
-        const std::size_t room =
-            FixedLineRoom + name.size() * Utf8BytesPerUnit + (icon ? IconFieldRoom(*icon) : 0);
-        if (line.size() < room)
-            line.resize(room);
-        char* out = line.data();
-        out = std::to_chars(out, out + 10, item.id).ptr;
-        *out++ = '|';
-        out = PutUtf8(out, name.data(), static_cast<qsizetype>(name.size()));
-        *out++ = '|';
-        if (icon)
-            out = PutIconField(out, *icon);
-        *out++ = '|';
-        out = std::to_chars(out, out + 5, item.list).ptr;
-        *out++ = '\r';
-        *out++ = '\n';
-        output.AppendBytes(std::string_view(line.data(), static_cast<std::size_t>(out - line.data())));
+    while (true) {
+        output.AppendBytes(std::string_view(bytes_.get(), size_));
+        size_ = 0;
+        if (next_ == ItemList.size())
+            break;
+        BuildLines(ItemList, ItemList.size(), WriteBlock);
     }
     output.Close();
-    return {skipCount, skipReport};
+}
+
+void ItemLineWriter::AddLine(const TItemEntry& item)
+{
+    if (item.list != lastList_) {
+        lastList_ = item.list;
+        listAllowed_ = IsListAllowed(item.list);
+    }
+    if (!listAllowed_)
+        return;
+    if (!seenIds_.Insert(item.id)) {
+        ++skipCount_;
+        skipReport_ += QStringLiteral("\r\n%1 - %2 (%3 list)")
+                           .arg(QString::number(static_cast<std::int32_t>(item.id)), item.Name(),
+                                QString::number(item.list));
+        return;
+    }
+    std::u16string_view name = TrimmedName(item);
+    if (NeedsCleaning(name)) {
+        CleanNameInto(name, scratch_);
+        name = scratch_.name;
+    }
+    const std::optional<std::string_view> icon =
+        item.path_id != 0 ? paths_->FindUtf8(item.path_id) : std::optional<std::string_view>();
+
+    // Room for the longest line these fields can give.
+    char* const start = Room(FixedLineRoom + name.size() * Utf8BytesPerUnit + (icon ? IconFieldRoom(*icon) : 0));
+    char* out = start;
+    out = std::to_chars(out, out + 10, item.id).ptr;
+    *out++ = '|';
+    out = PutUtf8(out, name.data(), static_cast<qsizetype>(name.size()));
+    *out++ = '|';
+    if (icon)
+        out = PutIconField(out, *icon);
+    *out++ = '|';
+    out = std::to_chars(out, out + 5, item.list).ptr;
+    *out++ = '\r';
+    *out++ = '\n';
+    size_ += static_cast<std::size_t>(out - start);
+}
+
+void ItemLineWriter::Grow(std::size_t count)
+{
+    const std::size_t capacity = std::max({2 * capacity_, size_ + count, std::size_t(1) << 16});
+    auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    std::copy_n(bytes_.get(), size_, bytes.get());
+    bytes_ = std::move(bytes);
+    capacity_ = capacity;
 }

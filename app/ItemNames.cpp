@@ -5,14 +5,14 @@
 #include "GamePath.h"
 #include "ItemLines.h"
 #include "NameCleanup.h"
+#include "PathsAndLines.h"
 
 #include <QFileInfo>
 #include <QStringList>
 
 #include <algorithm>
 #include <exception>
-#include <system_error>
-#include <thread>
+#include <optional>
 
 const std::array<std::int32_t, 93> AllowedLists = {
     4,   7,   10,  11,  13,  14,  15,  16,  17,  18,  22,  23,  43,  44,  49,  54,  55,  56,  59,  61,  62,  66,  67,  68,
@@ -89,40 +89,27 @@ void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileNa
     if (!InputsPresent(ElemFileName, PathFileName, ShowMessage))
         return;
 
-    // path.data is read on a second thread while elements.data is read here, so that its
-    // decoding overlaps the larger file's reading. The outcomes are then shown in the order
-    // of reading one after the other: a failed path read ends the run before anything of
-    // the element read is shown.
-    OrvoPathData table;
-    std::exception_ptr pathError;
-    const auto readPaths = [&] {
-        try {
-            ReadPathDictionary(PathFileName, table);
-        } catch (...) {
-            pathError = std::current_exception();
-        }
-    };
-    std::thread pathReader;
-    try {
-        pathReader = std::thread(readPaths);
-    } catch (const std::system_error&) {
-        readPaths();  // no thread to be had: one after the other
-    }
+    // path.data is read, and the lines built, on a second thread while elements.data is
+    // read here. The outcomes are then shown in reading order: a failed path read ends the
+    // run before anything of the element read is shown, and stops that read.
+    PathsAndLines helper(PathFileName, ItemList);
     QStringList elementMessages;
     std::exception_ptr elementError;
     bool elementsRead = false;
     try {
-        elementsRead = ReadElementItems(ElemFileName, ItemList, [&](const QString& text) { elementMessages << text; });
+        elementsRead = ReadElementItems(
+            ElemFileName, ItemList, [&](const QString& text) { elementMessages << text; },
+            [&](std::size_t recordsRead) { helper.RecordsRead(recordsRead); });
+    } catch (const PathsAndLines::PathsFailed&) {
     } catch (...) {
         elementError = std::current_exception();
     }
-    if (pathReader.joinable())
-        pathReader.join();
+    helper.Finish();
 
     const bool pathsRead = ShowingReadErrors(ShowMessage, [&] {
-        if (pathError)
-            std::rethrow_exception(pathError);
-        PathData = std::move(table);
+        if (helper.PathError())
+            std::rethrow_exception(helper.PathError());
+        PathData = std::move(helper.Table());
         return true;
     });
     if (!pathsRead)
@@ -137,8 +124,13 @@ void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileNa
     if (!itemsRead)
         return;
 
+    std::optional<ItemLineWriter>& lines = helper.Lines();
+    if (lines)
+        lines->UsePaths(PathData.data);
+    else
+        lines.emplace(PathData.data, ItemList.size());
     const QString folder = OutputFolder.endsWith(QLatin1Char('/')) ? OutputFolder : OutputFolder + QLatin1Char('/');
-    const auto [skipCount, skipReport] = WriteItemLines(ItemList, PathData.data, folder + QStringLiteral("items_ext.txt"));
+    lines->WriteFile(ItemList, folder + QStringLiteral("items_ext.txt"));
     ShowMessage(QStringLiteral("Файл сохранен в папке ") + folder + QStringLiteral("\r\nПропущено дабл ID: ") +
-                QString::number(skipCount) + skipReport);
+                QString::number(lines->SkipCount()) + lines->SkipReport());
 }

@@ -102,7 +102,8 @@ QString ListPlace(const char* what, int list)
     return QStringLiteral("%1 of list %2").arg(QLatin1String(what)).arg(list);
 }
 
-void ReadRecords(FileCursor& file, TItemList& List, int list, std::int32_t size, std::int32_t count)
+void ReadRecords(FileCursor& file, TItemList& List, int list, std::int32_t size, std::int32_t count,
+                 const std::function<void(std::size_t)>& recordsRead)
 {
     const std::int64_t total = std::int64_t(count) * size;
     if (total > file.Remaining())
@@ -113,13 +114,17 @@ void ReadRecords(FileCursor& file, TItemList& List, int list, std::int32_t size,
     for (std::int32_t index = 0; index < count; ++index) {
         const unsigned char* record =
             file.Take(size, [&] { return QStringLiteral("record %1 of list %2").arg(index + 1).arg(list); });
-        TItemEntry& entry = List.emplace_back();  // zero-filled
+        TItemEntry entry;  // every field is set here, so the record is not zero-filled first
         if (nameOffset > 0)
             std::memcpy(entry.name, record + nameOffset, sizeof entry.name);
-        if (pathIdOffset > 0)
-            entry.path_id = Int32At(record + pathIdOffset);
+        else
+            std::fill(std::begin(entry.name), std::end(entry.name), u'\0');
+        entry.path_id = pathIdOffset > 0 ? Int32At(record + pathIdOffset) : 0;
         entry.id = static_cast<std::uint32_t>(Int32At(record));
         entry.list = static_cast<std::uint16_t>(list);
+        List.push_back(entry);
+        if (recordsRead && ((index + 1) % ElementRecordsPerReport == 0 || index + 1 == count))
+            recordsRead(List.size());
     }
 }
 
@@ -146,6 +151,12 @@ QString TItemEntry::Name() const
 }
 
 bool ReadElementItems(const QString& FileName, TItemList& List, const MessageSink& ShowMessage)
+{
+    return ReadElementItems(FileName, List, ShowMessage, {});
+}
+
+bool ReadElementItems(const QString& FileName, TItemList& List, const MessageSink& ShowMessage,
+                      const std::function<void(std::size_t)>& recordsRead)
 {
     List.clear();
     FileCursor file(FileName);
@@ -176,7 +187,7 @@ bool ReadElementItems(const QString& FileName, TItemList& List, const MessageSin
             // A record too small for the fields read from it would be read past its end.
             if (size < MinimumElementSize(list))
                 return refuseSize();
-            ReadRecords(file, List, list, size, count);
+            ReadRecords(file, List, list, size, count, recordsRead);
         }
         SkipExtraData(file, list);
     }

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 // One element as read from elements.data.
@@ -37,6 +38,13 @@ extern const std::array<std::int32_t, MaxListCount> ListPathIdOffsets;
 // raises EFOpenError, EReadError (the file ends early) or ERangeError otherwise.
 // Records read before a refusal or an error stay in List.
 bool ReadElementItems(const QString& FileName, TItemList& List, const MessageSink& ShowMessage);
+
+// The same, calling `recordsRead` with List's size after every ElementRecordsPerReport records
+// of a list and at the end of each list, so that a caller can work on the records while the
+// rest is read. An error it raises ends the reading and reaches the caller.
+constexpr std::size_t ElementRecordsPerReport = 4096;
+bool ReadElementItems(const QString& FileName, TItemList& List, const MessageSink& ShowMessage,
+                      const std::function<void(std::size_t)>& recordsRead);
 
 // One entry of path.data.
 struct OrvoPathObject {
