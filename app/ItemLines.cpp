@@ -1,6 +1,7 @@
 #include "ItemLines.h"
 
 #include "CaseMapping.h"
+#include "HugePages.h"
 #include "ItemNames.h"
 #include "NameCleanup.h"
 #include "SeenIdSet.h"
@@ -191,6 +192,7 @@ void ItemLineWriter::Grow(std::size_t count)
 {
     const std::size_t capacity = std::max({2 * capacity_, size_ + count, std::size_t(1) << 16});
     auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
+    AdviseHugePages(bytes.get(), capacity);
     std::copy_n(bytes_.get(), size_, bytes.get());
     bytes_ = std::move(bytes);
     capacity_ = capacity;

@@ -12,6 +12,21 @@ namespace {
 // caret, so the loop ends.
 void RewriteColourCodes(NameScratch& scratch)
 {
+    const std::size_t first = scratch.name.find(u'^');
+    if (first == std::u16string::npos)
+        return;
+    if (scratch.name.find(u'^', first + 1) == std::u16string::npos) {
+        // The only caret: its code stands once, and the tag that replaces it holds no caret.
+        const std::size_t codeEnd = std::min<std::size_t>(first + 7, scratch.name.size());
+        scratch.spare.assign(scratch.name, 0, first);
+        scratch.spare.append(u"<font color=#");
+        scratch.spare.append(scratch.name, first + 1, codeEnd - first - 1);
+        scratch.spare.push_back(u'>');
+        scratch.spare.append(scratch.name, codeEnd);
+        scratch.spare.append(u"</font>");
+        scratch.name.swap(scratch.spare);
+        return;
+    }
     for (std::size_t caret; (caret = scratch.name.find(u'^')) != std::u16string::npos;) {
         char16_t code[7];
         const std::size_t codeLength = std::min<std::size_t>(7, scratch.name.size() - caret);

@@ -3,6 +3,7 @@
 // a bitmap over a window that starts at the first ID holds nearly all of them, touched
 // in order; the few IDs outside the window go to a small hash set.
 
+#include "HugePages.h"
 #include "IdHashMap.h"
 
 #include <algorithm>
@@ -20,6 +21,8 @@ public:
         if (words_.empty()) {
             // A little room below the first ID, for the IDs that come out of order.
             base_ = id - std::min<std::uint64_t>(id, bits_ / 16);
+            words_.reserve(bits_ / 64);
+            AdviseHugePages(words_.data(), bits_ / 8);
             words_.assign(bits_ / 64, 0);
         }
         const std::uint64_t offset = std::uint64_t(id) - base_;

@@ -2,6 +2,7 @@
 
 #include "Errors.h"
 #include "FileCursor.h"
+#include "HugePages.h"
 
 #include <algorithm>
 #include <optional>
@@ -171,6 +172,7 @@ bool ReadElementItems(const QString& FileName, TItemList& List, const MessageSin
     }
 
     List.reserve(AnnouncedRecordCount(file, listCount));
+    AdviseHugePages(List.data(), List.capacity() * sizeof(TItemEntry));
     for (int list = 1; list <= listCount; ++list) {
         const auto listHeader = [list] { return ListPlace("the header", list); };
         const std::int32_t size = file.TakeInt32(listHeader);

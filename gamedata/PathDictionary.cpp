@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Errors.h"
+#include "HugePages.h"
 #include "Utf8.h"
 
 namespace {
@@ -23,7 +24,10 @@ PathDictionary::PathDictionary(std::initializer_list<std::pair<std::int32_t, QSt
 
 void PathDictionary::Reserve(std::size_t count, std::size_t textBytes)
 {
-    pool_.reserve(textBytes);
+    if (textBytes > pool_.capacity()) {
+        pool_.reserve(textBytes);
+        AdviseHugePages(pool_.data(), pool_.capacity());
+    }
     if (CapacityFor(count) > slots_.size())
         Rebuild(CapacityFor(count));
 }
@@ -70,7 +74,10 @@ void PathDictionary::MapTo(std::int32_t id, std::size_t start)
 
 void PathDictionary::Rebuild(std::size_t capacity)
 {
-    std::vector<Slot> old(capacity);
+    std::vector<Slot> old;
+    old.reserve(capacity);
+    AdviseHugePages(old.data(), capacity * sizeof(Slot));
+    old.resize(capacity);
     old.swap(slots_);
     for (const Slot& slot : old) {
         if (slot.length == FreeSlot)
