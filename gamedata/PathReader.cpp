@@ -63,5 +63,8 @@ void ReadPathDictionary(const QString& FileName, OrvoPathData& Table)
         [&](std::int32_t count, std::int64_t bytes) {
             Table.data.Reserve(static_cast<std::size_t>(count), static_cast<std::size_t>(bytes));
         },
-        [&](std::int32_t id, const char* text, std::size_t length) { Table.data.InsertGameText(id, text, length); });
+        [&](std::int32_t id, const char* text, std::size_t length) {
+            Table.data.PrefetchSlot(id);  // arrives while the text is converted
+            Table.data.InsertGameText(id, text, length);
+        });
 }
