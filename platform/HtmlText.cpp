@@ -1,5 +1,7 @@
 #include "HtmlText.h"
 
+#include <algorithm>
+
 namespace {
 
 std::u16string_view View(const QString& text)
@@ -16,6 +18,11 @@ QString ToQString(const std::u16string& text)
 
 void AppendHtmlEscaped(std::u16string& out, std::u16string_view text)
 {
+    const auto special = [](char16_t unit) { return unit == u'"' || unit == u'&' || unit == u'<' || unit == u'>'; };
+    if (std::none_of(text.begin(), text.end(), special)) {
+        out.append(text);
+        return;
+    }
     for (const char16_t unit : text) {
         switch (unit) {
         case u'"':
