@@ -77,6 +77,8 @@ char* PutLowerCaseCharacter(char* out, const char*& at, const char* end)
 
 // At most this many bytes for the ID, the list number, three separators and CR LF.
 constexpr std::size_t FixedLineRoom = 10 + 5 + 3 + 2;
+// The lines' first buffer; see Grow.
+constexpr std::size_t FirstLineBlock = std::size_t(64) << 20;
 // Lines written to the file at a time, once it is open.
 constexpr std::size_t WriteBlock = 1 << 20;
 // How many items ahead the icon path is fetched into the cache; its index slot twice as far,
@@ -190,7 +192,9 @@ void ItemLineWriter::AddLine(const TItemEntry& item)
 
 void ItemLineWriter::Grow(std::size_t count)
 {
-    const std::size_t capacity = std::max({2 * capacity_, size_ + count, std::size_t(1) << 16});
+    // The first block is large enough for the lines that may be kept while reading, so that
+    // they are never copied; it costs only the pages that the lines fill.
+    const std::size_t capacity = std::max({2 * capacity_, size_ + count, FirstLineBlock});
     auto bytes = std::make_unique_for_overwrite<char[]>(capacity);
     AdviseHugePages(bytes.get(), capacity);
     std::copy_n(bytes_.get(), size_, bytes.get());
