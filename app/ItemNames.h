@@ -25,6 +25,7 @@ QString CleanItemName(const TItemEntry& Item);
 // The whole run: checks the two names, reads PathFileName into PathData and
 // ElemFileName into ItemList, writes OutputFolder/items_ext.txt and shows the result.
 // Every outcome is shown through ShowMessage; only failing to create or write the
-// output raises an error. PathData is replaced only by a successful read.
+// output raises an error. PathData is replaced only by a successful read, and holds
+// the dictionary only (ReadPathDictionary), the one part of the table that is used.
 void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileName, const QString& OutputFolder,
                           TItemList& ItemList, OrvoPathData& PathData, const MessageSink& ShowMessage);

@@ -17,7 +17,8 @@ SampleSummary WriteSamplePaths(const std::string& fileName, int count, std::uint
 
 // Writes path.data of about `bytes` bytes in tiny entries, each with an ID and a short
 // text of its own: the table with the most entries for its size.
-SampleSummary WriteTinySamplePaths(const std::string& fileName, std::uint64_t bytes, std::vector<std::int32_t>& pathIds);
+SampleSummary WriteTinySamplePaths(const std::string& fileName, std::uint64_t bytes,
+                                   std::vector<std::int32_t>& pathIds);
 
 // Writes a version 160 elements.data with all 230 lists and about `elements`
 // elements; icon path IDs come mostly from `pathIds`, a few are missing from it.

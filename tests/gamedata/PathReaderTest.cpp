@@ -60,8 +60,11 @@ TEST_F(PathReader, TextEndsAtItsFirstZeroByteButAllItsBytesAreConsumed)
 
 TEST_F(PathReader, DictionaryAloneHoldsTheSamePathsWithoutTheObjects)
 {
-    const QByteArray file = fixture::PathFile(
-        5, {{7, fixture::Gbk("surfaces\\图标\\Sword.dds")}, {-3, QByteArray("a\0b", 3)}, {0, "\x81\xFF"}, {7, "later"}, {8, ""}});
+    const QByteArray file = fixture::PathFile(5, {{7, fixture::Gbk("surfaces\\图标\\Sword.dds")},
+                                                  {-3, QByteArray("a\0b", 3)},
+                                                  {0, "\x81\xFF"},
+                                                  {7, "later"},
+                                                  {8, ""}});
     Read(file);
     OrvoPathData dictionaryOnly;
     dictionaryOnly.objects.push_back({1, "old"});
@@ -80,9 +83,10 @@ TEST(PathDictionary, KeepsTheLastPathOfEveryIdThroughGrowth)
     // and an empty path is a path.
     PathDictionary dictionary;
     std::map<std::int32_t, QString> expected;
+    const std::array<std::uint32_t, 4> extremes = {0, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF};
     std::uint32_t key = 1;
     for (int i = 0; i < 20000; ++i) {
-        const auto id = static_cast<std::int32_t>(i < 4 ? std::array<std::uint32_t, 4>{0, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF}[i] : key);
+        const auto id = static_cast<std::int32_t>(i < 4 ? extremes[static_cast<std::size_t>(i)] : key);
         const QString path = i % 7 == 0 ? QString() : QStringLiteral("icons\\Имя%1.dds").arg(i);
         dictionary.insert(id, path);
         expected[id] = path;
