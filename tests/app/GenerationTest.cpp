@@ -188,6 +188,22 @@ TEST_F(Generation, ReadFailuresShowTheirMessageAndLeaveTheOutputAlone)
     EXPECT_EQ(messages.texts, QStringList{"Range check error"});
     EXPECT_EQ(pathData.data.value(1), QStringLiteral("kept.dds"));
 
+    // path.data failing late, while a long and sound elements.data is being read: the same.
+    messages.texts.clear();
+    std::vector<fixture::PathEntry> entries(30000, fixture::PathEntry{0, "p.dds"});
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        entries[i].id = static_cast<std::int32_t>(i + 1);
+    entries.push_back(fixture::PathEntry{0, "x", -1});
+    fixture::WriteFile(PathFile(), fixture::PathFile(0, entries));
+    List many;
+    for (std::uint32_t id = 1; id <= 20000; ++id)
+        many.items.push_back(Item{id, "x", 1});
+    WriteElements({{4, many}});
+    Run();
+    EXPECT_EQ(messages.texts, QStringList{"Range check error"});
+    EXPECT_EQ(pathData.data.value(1), QStringLiteral("kept.dds"));
+    fixture::WriteFile(ElemFile(), fixture::ElementFile(0x10000001, {}));
+
     // elements.data refused by the reader: only its own message.
     messages.texts.clear();
     fixture::WriteFile(PathFile(), fixture::PathFile(0, {{2, "new.dds"}}));
