@@ -18,6 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!table.data.contains(entry.id))
                 std::abort();
         }
+        // The dictionary read alone holds the same paths, decoded through its own table.
+        OrvoPathData dictionaryOnly;
+        ReadPathDictionary(file, dictionaryOnly);
+        if (!dictionaryOnly.objects.empty() || dictionaryOnly.data.size() != table.data.size())
+            std::abort();
+        for (const OrvoPathObject& entry : table.objects) {
+            if (dictionaryOnly.data.value(entry.id) != table.data.value(entry.id))
+                std::abort();
+        }
     } catch (const EError&) {
     }
     return 0;
