@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -67,11 +68,28 @@ void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, co
     buffer.resize(IoFloorBlock);
     ReadThrough(elementsFile, buffer);
     ReadThrough(pathFile, buffer);
-    // Whatever the last read left in the buffer stands for the output's bytes.
-    const FileHandle output(outputFile, O_WRONLY | O_CREAT | O_TRUNC);
-    for (std::uint64_t left = outputBytes; left > 0;) {
-        const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
-        WriteAll(output.Get(), buffer.data(), part, outputFile);
-        left -= part;
+
+    // Whatever the last read left in the buffer stands for the output's bytes. They go
+    // into a new file beside the existing one, synced and renamed over it, with the
+    // folder synced after the rename, as the generation replaces items_ext.txt.
+    struct stat existing {};
+    if (::stat(outputFile.c_str(), &existing) != 0)
+        Fail("cannot stat", outputFile);
+    const std::size_t slash = outputFile.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : outputFile.substr(0, slash);
+    const std::string beside = folder + "/." + outputFile.substr(slash + 1) + ".new";
+    {
+        const FileHandle output(beside, O_WRONLY | O_CREAT | O_EXCL);
+        for (std::uint64_t left = outputBytes; left > 0;) {
+            const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
+            WriteAll(output.Get(), buffer.data(), part, beside);
+            left -= part;
+        }
+        if (::fsync(output.Get()) != 0)
+            Fail("cannot sync", beside);
     }
+    if (::rename(beside.c_str(), outputFile.c_str()) != 0)
+        Fail("cannot rename", beside);
+    const FileHandle directory(folder, O_RDONLY | O_DIRECTORY);
+    ::fsync(directory.Get());
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The least work any generation has to do: read both inputs completely through one
-// reused buffer, as the generation's readers do, and write as many bytes as the
-// generation wrote over an existing file in the output folder, as the generation
-// writes items_ext.txt. The benchmark measures against it.
+// reused buffer, as the generation's readers do, and replace an existing file in the
+// output folder with as many bytes as the generation wrote, as the generation replaces
+// items_ext.txt: a new file beside it, synced, renamed over it. The benchmark measures
+// against it.
 
 #include <cstdint>
 #include <string>
@@ -12,7 +13,7 @@
 constexpr std::size_t IoFloorBlock = 1u << 20;
 
 // Reads both files through `buffer` (IoFloorBlock bytes, reused from run to run), then
-// writes `outputBytes` bytes over `outputFile`, which already exists. An input that
+// replaces `outputFile`, which already exists, with `outputBytes` bytes. An input that
 // cannot be read counts as empty. Throws std::runtime_error on any other failure.
 void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, const std::string& outputFile,
                 std::uint64_t outputBytes, std::vector<char>& buffer);

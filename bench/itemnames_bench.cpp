@@ -114,8 +114,14 @@ int Run(const Arguments& arguments)
     // Removed first, so that the size below is that of this run's output, or 0 when it wrote none.
     const QString outputFile = QDir(arguments.outDir).filePath(QStringLiteral("items_ext.txt"));
     QFile::remove(outputFile);
-    const std::string scratchFile =
-        QFile::encodeName(QDir(arguments.outDir).filePath(QStringLiteral("io_floor_output.tmp"))).toStdString();
+    // The floor replaces a file that exists, as every timed generation replaces items_ext.txt.
+    const QString floorFile = QDir(arguments.outDir).filePath(QStringLiteral("io_floor_output.tmp"));
+    QFile::remove(QDir(arguments.outDir).filePath(QStringLiteral(".io_floor_output.tmp.new")));
+    if (QFile floorOutput(floorFile); !floorOutput.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        std::fprintf(stderr, "itemnames_bench: cannot create %s\n", qPrintable(floorFile));
+        return 1;
+    }
+    const std::string scratchFile = QFile::encodeName(floorFile).toStdString();
 
     // The first run shows its messages and warms the page cache; it is not counted. Nothing
     // ran before it, so the process's peak memory after it is the generation's own.
