@@ -2,7 +2,7 @@
 
 #include "CaseMapping.h"
 #include "HugePages.h"
-#include "ItemNames.h"
+#include "ListFilter.h"
 #include "NameCleanup.h"
 #include "SeenIdSet.h"
 #include "TextFileWriter.h"

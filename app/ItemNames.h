@@ -3,17 +3,11 @@
 // was not written before, with its display name, icon file name and list number.
 
 #include "ElementsOrvo.h"
+#include "ListFilter.h"
 #include "MessageSink.h"
 
 #include <QString>
 
-#include <array>
-#include <cstdint>
-
-// The accepted lists besides list 39.
-extern const std::array<std::int32_t, 93> AllowedLists;
-
-bool IsListAllowed(std::int32_t List);
 
 // The icon's file name, lower case, from PathData; empty when the item has none.
 QString GetIconFileName(const TItemEntry& Item, const OrvoPathData& PathData);

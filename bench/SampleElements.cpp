@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::uint32_t Version160 = 0x100000A0;
-constexpr std::int32_t LargestRecord = 100000;
 // Real records run from a few hundred bytes to a few kilobytes; the sample's are
 // scaled to this average, which puts the default sample near 135 MB.
 constexpr double AverageRecordBytes = 450;
@@ -22,18 +20,6 @@ struct ListPlan {
     std::int32_t size = 0;
     std::int32_t count = 0;
 };
-
-std::int32_t MinimumRecordSize(int list)
-{
-    return std::max({4, ListNameOffsets[list - 1] + 64, ListPathIdOffsets[list - 1] + 4});
-}
-
-void PutInt32(unsigned char* at, std::int32_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int i = 0; i < 4; ++i)
-        at[i] = static_cast<unsigned char>(bits >> (8 * i));
-}
 
 void FillRandom(unsigned char* bytes, std::size_t count, SampleRandom& random)
 {
@@ -52,7 +38,7 @@ std::vector<ListPlan> PlanLists(int elements, SampleRandom& random)
     double weightSum = 0;
     for (int list = 1; list <= MaxListCount; ++list) {
         const double spread = std::exp(std::log(20.0) + random.Unit() * std::log(8000.0 / 20.0));
-        plans[list - 1].size = MinimumRecordSize(list) + static_cast<std::int32_t>(spread);
+        plans[list - 1].size = MinimumElementSize(list) + static_cast<std::int32_t>(spread);
         weights[list - 1] = random.Percent(8) ? 0.0 : std::exp(5.0 * random.Unit());
         weightSum += weights[list - 1];
     }
@@ -76,8 +62,8 @@ std::vector<ListPlan> PlanLists(int elements, SampleRandom& random)
         const double scale = AverageRecordBytes * elements / totalBytes;
         for (int list = 1; list <= MaxListCount; ++list) {
             ListPlan& plan = plans[list - 1];
-            const auto scaled = static_cast<std::int32_t>(std::min<double>(LargestRecord, std::ceil(plan.size * scale)));
-            plan.size = std::max(MinimumRecordSize(list), scaled);
+            const auto scaled = static_cast<std::int32_t>(std::min<double>(MaxElementSize, std::ceil(plan.size * scale)));
+            plan.size = std::max(MinimumElementSize(list), scaled);
         }
     }
     return plans;
@@ -169,10 +155,10 @@ SampleSummary WriteSampleElements(const std::string& fileName, int elements, std
     IdSource ids(elements, random);
     const auto [middleList, lastList] = ListsWithLargestId(plans);
     BinaryFileWriter file(fileName);
-    std::vector<unsigned char> record(static_cast<std::size_t>(LargestRecord));
+    std::vector<unsigned char> record(static_cast<std::size_t>(MaxElementSize));
     std::vector<unsigned char> scratch;
 
-    file.UInt32(Version160);
+    file.UInt32(ElementsVersion160);
     file.Int32(0);
     std::int64_t written = 0;
     for (int list = 1; list <= MaxListCount; ++list) {

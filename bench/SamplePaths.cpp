@@ -2,6 +2,7 @@
 
 #include "BinaryFileWriter.h"
 #include "CodePage.h"
+#include "GameText.h"
 #include "SampleNames.h"
 #include "SampleRandom.h"
 
@@ -28,7 +29,7 @@ SampleSummary WriteSamplePaths(const std::string& fileName, int count, std::uint
             while (!used.insert(id).second);
             pathIds.push_back(id);
         }
-        QByteArray text = EncodeCodePage(MakeIconPath(random, index), 936);
+        QByteArray text = EncodeCodePage(MakeIconPath(random, index), GameCodePage);
         const std::uint32_t shape = random.Below(1000);
         if (shape < 500)
             text += '\0';  // stored with its terminating zero

@@ -1,6 +1,8 @@
 #pragma once
 // Text and colour helpers of the element editor.
 
+#include "GameText.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,7 @@ constexpr TColor White = 0x00FFFFFF;
 // The code page that byte texts without one of their own are read and written in. The
 // program has no system code page of its own; taking the game's keeps its names
 // readable wherever they are shown as bytes, with "?" for what GBK cannot hold.
-constexpr unsigned SystemAnsiCodePage = 936;
+constexpr unsigned SystemAnsiCodePage = GameCodePage;
 
 // The text before its first U+0000, or the whole text.
 QString CutAtNul(const QString& Text);

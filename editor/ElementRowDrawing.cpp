@@ -1,7 +1,7 @@
 #include "ElementRowDrawing.h"
 
 #include "FormatSettings.h"
-#include "GamePath.h"
+#include "GameText.h"
 #include "ImageView.h"
 #include "selicon.h"
 

@@ -1,14 +1,13 @@
 #include "ExtSaveFields.h"
 
-#include "ElementsOrvo.h"
 #include "FormatSettings.h"
-#include "GamePath.h"
+#include "GameFormat.h"
+#include "GameText.h"
 
 #include <bit>
 
 namespace {
 
-constexpr std::uint16_t GbkCodePage = 936;
 constexpr int AppearanceNameOffset = 76;
 constexpr int AppearanceNameBytes = 32;
 constexpr int BodyTypeOffset = 388;
@@ -31,7 +30,7 @@ QString GbkText(const std::uint8_t* Field, int Bytes)
 {
     // No round trip through the system ANSI code page: that is GBK itself here, so it
     // would change nothing.
-    return AnsiToWideCodePage(QByteArray(reinterpret_cast<const char*>(Field), Bytes), GbkCodePage);
+    return AnsiToWideCodePage(QByteArray(reinterpret_cast<const char*>(Field), Bytes), GameCodePage);
 }
 
 }  // namespace
@@ -41,8 +40,7 @@ const QString MaleModelFolder = QStringLiteral("models\\players\\装备\\男\\")
 
 std::uint32_t ReadWord32(const std::uint8_t* Bytes)
 {
-    return static_cast<std::uint32_t>(Bytes[0]) | static_cast<std::uint32_t>(Bytes[1]) << 8 |
-           static_cast<std::uint32_t>(Bytes[2]) << 16 | static_cast<std::uint32_t>(Bytes[3]) << 24;
+    return UInt32At(Bytes);
 }
 
 QString FieldValueText(const std::uint8_t* Field, std::int32_t TypeCode)

@@ -4,7 +4,7 @@
 #include "CodePage.h"
 #include "DarkSkin.h"
 #include "EditorText.h"
-#include "ElementsOrvo.h"
+#include "GameText.h"
 #include "Glyphs.h"
 #include "ImageView.h"
 
@@ -32,7 +32,6 @@ namespace {
 
 constexpr int PanelHeight = 57;
 constexpr int DataLabelWidth = 40;
-constexpr std::uint16_t GameCodePage = 936;
 
 // Signed 32-bit products wrap instead of overflowing.
 std::int32_t Times(std::int32_t a, std::int32_t b)

@@ -9,30 +9,6 @@
 
 namespace {
 
-constexpr std::int32_t MaxElementSize = 100000;
-
-int ListCountForVersion(std::uint32_t version)
-{
-    switch (version) {
-    case 0x10000096:
-        return 173;
-    case 0x1000009E:
-    case 0x100000A0:
-        return 230;
-    default:
-        return 0;
-    }
-}
-
-// The fewest bytes a record of the list needs for the fields the reader takes from it.
-std::int64_t MinimumElementSize(int list)
-{
-    std::int64_t minimum = std::max<std::int64_t>(4, ListNameOffsets[list - 1] + 64);
-    if (ListPathIdOffsets[list - 1] > 0)
-        minimum = std::max<std::int64_t>(minimum, ListPathIdOffsets[list - 1] + 4);
-    return minimum;
-}
-
 // The bytes some lists carry after their records, none of them used: a fixed part,
 // for two lists a stored length M and M bytes, then a fixed tail.
 struct ExtraData {

@@ -1,6 +1,8 @@
 #pragma once
 // Readers of the game's item database elements.data and icon-path table path.data.
 
+#include "GameFormat.h"
+#include "GameText.h"
 #include "MessageSink.h"
 #include "PathDictionary.h"
 
@@ -25,13 +27,6 @@ struct TItemEntry {
 
 // Records kept contiguous: a generation walks hundreds of thousands of them.
 using TItemList = std::vector<TItemEntry>;
-
-constexpr int MaxListCount = 230;
-
-// Byte offsets into a record of each list (index list - 1); an entry of 0 or less
-// means the list's records have no such field.
-extern const std::array<std::int32_t, MaxListCount> ListNameOffsets;
-extern const std::array<std::int32_t, MaxListCount> ListPathIdOffsets;
 
 // Empties List, then appends one record per element of FileName in file order.
 // Returns false after showing "Unknown file version" or a "Wrong elemsize" message;
@@ -65,9 +60,3 @@ void ReadPathData(const QString& FileName, OrvoPathData& Table);
 // The same, for callers that only look paths up: leaves `objects` empty, so that a table
 // of millions of entries is held once, in the dictionary.
 void ReadPathDictionary(const QString& FileName, OrvoPathData& Table);
-
-// The same bytes as a byte string.
-QByteArray ArrayToAnsiString(const std::vector<std::uint8_t>& Bytes);
-
-// Text up to its first zero byte, converted from the Windows code page to UTF-16.
-QString AnsiToWideCodePage(const QByteArray& Text, std::uint16_t CodePage);

@@ -3,25 +3,13 @@
 // many bytes it needs; when the file has fewer, the cursor raises EReadError
 // with a message that names the file and what was cut short.
 
+#include "GameFormat.h"
+
 #include <QString>
 
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 #include <vector>
-
-// The game files are little-endian, and so is every machine this program is built for:
-// fields are decoded by copying their bytes.
-static_assert(std::endian::native == std::endian::little);
-
-// Little-endian 32-bit value at `bytes`.
-inline std::int32_t Int32At(const unsigned char* bytes)
-{
-    std::int32_t value;
-    std::memcpy(&value, bytes, 4);
-    return value;
-}
 
 class FileCursor {
 public:

@@ -1,4 +1,4 @@
-#include "ElementsOrvo.h"
+#include "GameText.h"
 
 #include "CodePage.h"
 

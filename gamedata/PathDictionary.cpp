@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Errors.h"
+#include "GameText.h"
 #include "HugePages.h"
 #include "Utf8.h"
 
@@ -41,6 +42,7 @@ void PathDictionary::insert(std::int32_t id, const QString& path)
 
 void PathDictionary::InsertGameText(std::int32_t id, const char* bytes, std::size_t length)
 {
+    static_assert(GameCodePage == 936, "the fast decoding table is code page 936's");
     const std::size_t start = pool_.size();
     AppendCodePage936AsUtf8(pool_, bytes, length);
     MapTo(id, start);

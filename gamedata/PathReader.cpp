@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr std::uint16_t GameCodePage = 936;
 constexpr std::int64_t SmallestEntrySize = 8;  // ID and text length
 
 // Reads the header into Table and hands each entry's ID and text, up to its first zero

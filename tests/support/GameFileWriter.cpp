@@ -10,16 +10,11 @@
 
 namespace fixture {
 
-int ListCount(std::uint32_t version)
-{
-    return version == Version150 ? 173 : 230;
-}
-
 Bytes& Bytes::Int32(std::int32_t value)
 {
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (int shift = 0; shift < 32; shift += 8)
-        data_.append(static_cast<char>((bits >> shift) & 0xFF));
+    unsigned char bytes[4];
+    PutInt32(bytes, value);
+    data_.append(reinterpret_cast<const char*>(bytes), 4);
     return *this;
 }
 
@@ -33,14 +28,6 @@ Bytes& Bytes::Zeros(qsizetype count)
 {
     data_.append(count, '\0');
     return *this;
-}
-
-std::int32_t MinimumElementSize(int list)
-{
-    std::int32_t size = std::max(4, ListNameOffsets[list - 1] + 64);
-    if (ListPathIdOffsets[list - 1] > 0)
-        size = std::max(size, ListPathIdOffsets[list - 1] + 4);
-    return size;
 }
 
 namespace {

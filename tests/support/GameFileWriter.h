@@ -2,6 +2,8 @@
 // Builds elements.data and path.data files from a description in the test, so that
 // no binary fixture is checked in. Lists left out of a description are empty.
 
+#include "GameFormat.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -12,11 +14,14 @@
 
 namespace fixture {
 
-constexpr std::uint32_t Version150 = 0x10000096;
-constexpr std::uint32_t Version158 = 0x1000009E;
-constexpr std::uint32_t Version160 = 0x100000A0;
+constexpr std::uint32_t Version150 = ElementsVersion150;
+constexpr std::uint32_t Version158 = ElementsVersion158;
+constexpr std::uint32_t Version160 = ElementsVersion160;
 
-int ListCount(std::uint32_t version);
+constexpr int ListCount(std::uint32_t version)
+{
+    return ListCountForVersion(version);
+}
 
 // Little-endian bytes, appended field by field.
 class Bytes {
@@ -48,7 +53,7 @@ struct List {
 };
 
 // The smallest record of a list that holds its ID, name and path ID.
-std::int32_t MinimumElementSize(int list);
+using ::MinimumElementSize;
 
 // One record of the list: the fields at the list's offsets, every other byte `filler`.
 QByteArray Record(int list, const Item& item, std::int32_t size, char filler = '\0');
