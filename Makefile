@@ -89,3 +89,19 @@ fuzz: fuzz-build
 
 fuzz-regress: fuzz-build
 	tests/fuzz/run regress $(FUZZ_DIR)
+
+# One style for the whole tree (.clang-format), with Debian 12's clang-format 14: `make format`
+# rewrites the files, `make format-check` (run by CI) fails on any difference.
+CLANG_FORMAT := clang-format-14
+SOURCES       = $(shell git ls-files '*.cpp' '*.h')
+
+.PHONY: format format-check format-deps
+
+format-deps:
+	@$(MAKE) --no-print-directory deps PACKAGES="$(CLANG_FORMAT)"
+
+format: format-deps
+	@$(CLANG_FORMAT) -i $(SOURCES) && echo "$(words $(SOURCES)) files formatted"
+
+format-check: format-deps
+	@$(CLANG_FORMAT) --dry-run --Werror $(SOURCES) && echo "$(words $(SOURCES)) files follow .clang-format"
