@@ -117,8 +117,7 @@ char* PutIconField(char* out, std::string_view path)
     return out;
 }
 
-ItemLineWriter::ItemLineWriter(const PathDictionary& paths, std::size_t expected)
-    : paths_(&paths), seenIds_(expected)
+ItemLineWriter::ItemLineWriter(const PathDictionary& paths, std::size_t expected) : paths_(&paths), seenIds_(expected)
 {
 }
 
@@ -161,9 +160,9 @@ void ItemLineWriter::AddLine(const TItemEntry& item)
         return;
     if (!seenIds_.Insert(item.id)) {
         ++skipCount_;
-        skipReport_ += QStringLiteral("\r\n%1 - %2 (%3 list)")
-                           .arg(QString::number(static_cast<std::int32_t>(item.id)), item.Name(),
-                                QString::number(item.list));
+        skipReport_ +=
+            QStringLiteral("\r\n%1 - %2 (%3 list)")
+                .arg(QString::number(static_cast<std::int32_t>(item.id)), item.Name(), QString::number(item.list));
         return;
     }
     std::u16string_view name = TrimmedName(item);

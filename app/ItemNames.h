@@ -8,7 +8,6 @@
 
 #include <QString>
 
-
 // The icon's file name, lower case, from PathData; empty when the item has none.
 QString GetIconFileName(const TItemEntry& Item, const OrvoPathData& PathData);
 

@@ -62,8 +62,9 @@ TScrivelMainForm::TScrivelMainForm(QString Folder, MessageSink MessageOut)
 
     titleBar_->setGeometry(0, 0, ClientWidth, TSkinTitleBar::BarHeight);
     titleBar_->SetCaption(caption);
-    QToolButton* history = titleBar_->AddButton(QStringLiteral("TsHistory"), QIcon(QStringLiteral(":/glyphs/TsHistory.xpm")),
-                                                QStringLiteral("История обновлений"));
+    QToolButton* history =
+        titleBar_->AddButton(QStringLiteral("TsHistory"), QIcon(QStringLiteral(":/glyphs/TsHistory.xpm")),
+                             QStringLiteral("История обновлений"));
     connect(history, &QToolButton::clicked, this, &TScrivelMainForm::sSkinProvider1TitleButtons0MouseUp);
 
     client_->setObjectName(QStringLiteral("ClientArea"));

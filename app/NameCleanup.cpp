@@ -36,7 +36,7 @@ void RewriteColourCodes(NameScratch& scratch)
         std::copy_n(code + 1, codeLength - 1, tag + opening);
         tag[opening + codeLength - 1] = u'>';
         ReplaceAllInto(scratch.spare, scratch.name, std::u16string_view(code, codeLength),
-                    std::u16string_view(tag, opening + codeLength));
+                       std::u16string_view(tag, opening + codeLength));
         scratch.name.swap(scratch.spare);
         scratch.name += u"</font>";
     }

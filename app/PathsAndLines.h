@@ -57,9 +57,9 @@ private:
     std::condition_variable changed_;
     std::size_t reported_ = 0;  // records the caller has reported
     std::size_t expected_ = 0;  // records ItemList has room for
-    std::size_t built_ = 0;  // records this thread has handled
-    bool finishing_ = false;  // the caller reads no more
-    bool stopped_ = false;  // this thread reads no more of ItemList
+    std::size_t built_ = 0;     // records this thread has handled
+    bool finishing_ = false;    // the caller reads no more
+    bool stopped_ = false;      // this thread reads no more of ItemList
     bool pathsFailed_ = false;
     std::thread thread_;
 };

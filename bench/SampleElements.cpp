@@ -62,7 +62,8 @@ std::vector<ListPlan> PlanLists(int elements, SampleRandom& random)
         const double scale = AverageRecordBytes * elements / totalBytes;
         for (int list = 1; list <= MaxListCount; ++list) {
             ListPlan& plan = plans[list - 1];
-            const auto scaled = static_cast<std::int32_t>(std::min<double>(MaxElementSize, std::ceil(plan.size * scale)));
+            const auto scaled =
+                static_cast<std::int32_t>(std::min<double>(MaxElementSize, std::ceil(plan.size * scale)));
             plan.size = std::max(MinimumElementSize(list), scaled);
         }
     }
@@ -73,7 +74,10 @@ std::vector<ListPlan> PlanLists(int elements, SampleRandom& random)
 // and rejected lists alike.
 class IdSource {
 public:
-    IdSource(int elements, SampleRandom& random) : random_(random) { issued_.reserve(static_cast<std::size_t>(elements)); }
+    IdSource(int elements, SampleRandom& random) : random_(random)
+    {
+        issued_.reserve(static_cast<std::size_t>(elements));
+    }
 
     std::uint32_t Next()
     {

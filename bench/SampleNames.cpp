@@ -11,12 +11,12 @@ QString Pick(SampleRandom& random, const std::array<const char16_t*, N>& words)
 }
 
 const std::array<const char16_t*, 12> LatinAdjectives = {
-    u"Ancient", u"Blazing", u"Frost", u"Jade", u"Shadow", u"Celestial",
-    u"Rusty", u"Mystic", u"Dragon", u"Phoenix", u"Iron", u"Sacred",
+    u"Ancient", u"Blazing", u"Frost",  u"Jade",    u"Shadow", u"Celestial",
+    u"Rusty",   u"Mystic",  u"Dragon", u"Phoenix", u"Iron",   u"Sacred",
 };
 const std::array<const char16_t*, 12> LatinNouns = {
-    u"Sword", u"Blade", u"Helm", u"Ring", u"Potion", u"Scroll",
-    u"Bow", u"Staff", u"Armor", u"Boots", u"Amulet", u"Pet Egg",
+    u"Sword", u"Blade", u"Helm",  u"Ring",  u"Potion", u"Scroll",
+    u"Bow",   u"Staff", u"Armor", u"Boots", u"Amulet", u"Pet Egg",
 };
 const std::array<const char16_t*, 10> CyrillicNouns = {
     u"Меч", u"Шлем", u"Кольцо", u"Зелье", u"Свиток", u"Посох", u"Лук", u"Доспех", u"Сапоги", u"Амулет",
@@ -98,8 +98,8 @@ void FillNameField(unsigned char* field, const QString& name, SampleRandom& rand
 QString MakeIconPath(SampleRandom& random, int number)
 {
     static const std::array<const char16_t*, 10> latinIcons = {
-        u"Weapon_Sword", u"Weapon_Bow", u"Armor_Helm", u"Armor_Boots", u"Potion_Red",
-        u"Scroll_Teleport", u"Ring_Gold", u"Pet_Egg", u"Material_Ore", u"Fashion_Hat",
+        u"Weapon_Sword",    u"Weapon_Bow", u"Armor_Helm", u"Armor_Boots",  u"Potion_Red",
+        u"Scroll_Teleport", u"Ring_Gold",  u"Pet_Egg",    u"Material_Ore", u"Fashion_Hat",
     };
     static const std::array<const char16_t*, 8> chineseFolders = {
         u"武器", u"防具", u"药品", u"宠物", u"材料", u"时装", u"任务物品", u"饰品",
@@ -115,6 +115,7 @@ QString MakeIconPath(SampleRandom& random, int number)
         return QStringLiteral("surfaces\\iconset\\") + Pick(random, chineseFolders) + QLatin1Char('\\') +
                Pick(random, ChinesePrefixes) + Pick(random, ChineseNouns) + QStringLiteral("%1.dds").arg(number);
     if (kind < 98)
-        return QStringLiteral("models\\items\\") + Pick(random, chineseFolders) + QStringLiteral("\\Item%1.ecm").arg(number);
+        return QStringLiteral("models\\items\\") + Pick(random, chineseFolders) +
+               QStringLiteral("\\Item%1.ecm").arg(number);
     return QStringLiteral("icon%1.dds").arg(number);  // no folder at all
 }

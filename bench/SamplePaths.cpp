@@ -45,8 +45,7 @@ SampleSummary WriteSamplePaths(const std::string& fileName, int count, std::uint
     return {file.Written(), count};
 }
 
-SampleSummary WriteTinySamplePaths(const std::string& fileName, std::uint64_t bytes,
-                                   std::vector<std::int32_t>& pathIds)
+SampleSummary WriteTinySamplePaths(const std::string& fileName, std::uint64_t bytes, std::vector<std::int32_t>& pathIds)
 {
     // Texts are the entry's number in base 36, a few bytes each.
     const auto text = [](std::uint32_t number, char* out) {

@@ -10,13 +10,13 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/resource.h>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
-#include <sys/resource.h>
 #include <vector>
 
 namespace {

@@ -62,8 +62,8 @@ int main(int argc, char** argv)
         const double boxMb = static_cast<double>(after - before) / 1e3;
         std::fprintf(stderr, "lines %d, text %.1f MB built in %.0f ms\n", lines, textMb, textMs);
         std::fprintf(stderr, "box built and shown in %.0f ms (%.2f x the text's building)\n", boxMs, boxMs / textMs);
-        std::fprintf(stderr, "box adds %.1f MB = %.2f x the text's size; %dx%d\n", boxMb, boxMb / textMb,
-                     box->width(), box->height());
+        std::fprintf(stderr, "box adds %.1f MB = %.2f x the text's size; %dx%d\n", boxMb, boxMb / textMb, box->width(),
+                     box->height());
     }
     return 0;
 }

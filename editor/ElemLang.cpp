@@ -6,8 +6,9 @@
 #include <memory>
 
 // Until the start-up loads the active language, the first language's texts.
-QString WarnIdText = QStringLiteral("<font color=\"#ff0000\"><b>Обратите внимание!</b></font><br>ID <b>%d</b> уже "
-                                    "используется в следующих итемах:<br><br>%s");
+QString WarnIdText = QStringLiteral(
+    "<font color=\"#ff0000\"><b>Обратите внимание!</b></font><br>ID <b>%d</b> уже "
+    "используется в следующих итемах:<br><br>%s");
 QString NoLinksText = QStringLiteral("<font color=\"#909090\">Связи не обнаружены...</font>");
 QStringList ClassNames;
 QStringList EmoteTexts;

@@ -26,8 +26,7 @@ QFont LargerSkinFont()
 
 }  // namespace
 
-TExportReplaceForm::TExportReplaceForm(QWidget* Parent)
-    : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
+TExportReplaceForm::TExportReplaceForm(QWidget* Parent) : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("ExportReplaceForm"));
     setWindowTitle(QStringLiteral("Экспорт / замена элементов во второй файл"));
@@ -37,7 +36,8 @@ TExportReplaceForm::TExportReplaceForm(QWidget* Parent)
         QStringLiteral("Тип операции"),
         {QStringLiteral("Замена: новые ID добавлять без изменения (если не заняты), существующие - заменять"),
          QStringLiteral("Замена: новые ID добавлять с заменой ID, существующие - заменять"),
-         QStringLiteral("Экспорт: добавлять с заменой занятых ID"), QStringLiteral("Экспорт: добавлять с заменой всех ID")},
+         QStringLiteral("Экспорт: добавлять с заменой занятых ID"),
+         QStringLiteral("Экспорт: добавлять с заменой всех ID")},
         this);
     IdParam->setObjectName(QStringLiteral("IdParam"));
     IdParam->setGeometry(4, 2, 485, 91);
@@ -75,7 +75,8 @@ TExportReplaceForm::TExportReplaceForm(QWidget* Parent)
     newidLabel->setBuddy(newid);
     PlaceFittedBoundLabel(*newidLabel, *newid, 4);
 
-    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Начать экспорт / замену"), QRect(4, 159, 485, 41), style()->standardIcon(QStyle::SP_ArrowForward), 32);
+    sBitBtn13 = MakeGlyphButton(this, QStringLiteral("sBitBtn13"), QStringLiteral("Начать экспорт / замену"),
+                                QRect(4, 159, 485, 41), style()->standardIcon(QStyle::SP_ArrowForward), 32);
     sBitBtn13->setFont(LargerSkinFont());
     // The button's modal result is OK: no handler of its own.
     connect(sBitBtn13, &QPushButton::clicked, this, &QDialog::accept);
@@ -91,4 +92,3 @@ void TExportReplaceForm::ExportNewCheckClick()
         PassBlankCheck->setEnabled(false);
     }
 }
-

@@ -18,13 +18,13 @@ public:
     explicit TExportReplaceForm(QWidget* Parent = nullptr);
 
     // The results, read by the caller after OK.
-    TRadioGroup* IdParam;  // 0, 1 replace; 2, 3 export (see the item texts)
+    TRadioGroup* IdParam;       // 0, 1 replace; 2, 3 export (see the item texts)
     QCheckBox* ExportNewCheck;  // only new elements; disabled until a caller enables it
     QCheckBox* PassBlankCheck;  // skip empty elements; enabled while ExportNewCheck is checked
-    TRadioGroup* ModTyp;  // 0 only the selected elements, 1 all elements
-    QLineEdit* newid;  // the first new ID, as typed: not validated here
-    QLabel* newidLabel;  // newid's bound label
-    QPushButton* sBitBtn13;  // the start button: ends the dialog with OK
+    TRadioGroup* ModTyp;        // 0 only the selected elements, 1 all elements
+    QLineEdit* newid;           // the first new ID, as typed: not validated here
+    QLabel* newidLabel;         // newid's bound label
+    QPushButton* sBitBtn13;     // the start button: ends the dialog with OK
 
     // Runs whenever ExportNewCheck's check mark changes: new elements alone only
     // make sense over all elements, and only then can empty ones be skipped.

@@ -74,7 +74,8 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     setWindowTitle(QStringLiteral("Расширенный поиск по полю..."));
     setFixedSize(240, 124);
 
-    const QStringList comparisons = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"), QStringLiteral("<>")};
+    const QStringList comparisons = {QStringLiteral("="), QStringLiteral("<"), QStringLiteral(">"),
+                                     QStringLiteral("<>")};
     DecimalCombo = MakeDropDownList(this, QStringLiteral("DecimalCombo"), comparisons, QRect(91, 4, 44, 21));
     DecimalEdit = new QLineEdit(this);
     DecimalEdit->setObjectName(QStringLiteral("DecimalEdit"));
@@ -101,7 +102,8 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     // The 80-pixel spacing ends the label where TextCombo begins.
     TextEditBoundLabel = MakeBoundLabel(*TextEdit, QStringLiteral("Текст"), 80);
 
-    const QStringList scopes = {QStringLiteral("Искать в выделенных элементах"), QStringLiteral("Искать во всех элементах")};
+    const QStringList scopes = {QStringLiteral("Искать в выделенных элементах"),
+                                QStringLiteral("Искать во всех элементах")};
     FindTyp = new TRadioGroup(QStringLiteral("Параметры поиска"), scopes, this);
     FindTyp->setObjectName(QStringLiteral("FindTyp"));
     FindTyp->NameItems();
@@ -120,8 +122,10 @@ TExtFindForm::TExtFindForm(QWidget* Parent)
     siLang.AddRow(FindTyp->objectName(), {FindTyp->title(), QStringLiteral("Search options")}, "title");
     siLang.AddRow(QStringLiteral("FindTypItem0"), {scopes[0], QStringLiteral("Search in the selected elements")});
     siLang.AddRow(QStringLiteral("FindTypItem1"), {scopes[1], QStringLiteral("Search in all elements")});
-    siLang.AddRow(DecimalComboBoundLabel->objectName(), {DecimalComboBoundLabel->text(), QStringLiteral("Whole number")});
-    siLang.AddRow(FloatComboBoundLabel->objectName(), {FloatComboBoundLabel->text(), QStringLiteral("Fractional number")});
+    siLang.AddRow(DecimalComboBoundLabel->objectName(),
+                  {DecimalComboBoundLabel->text(), QStringLiteral("Whole number")});
+    siLang.AddRow(FloatComboBoundLabel->objectName(),
+                  {FloatComboBoundLabel->text(), QStringLiteral("Fractional number")});
     siLang.AddRow(TextEditBoundLabel->objectName(), {TextEditBoundLabel->text(), QStringLiteral("Text")});
     // Russian, the first language, is active: the dialog shows its design texts.
     SetLanguage(1);
@@ -187,7 +191,6 @@ QString TExtFindForm::InputDataText() const
 {
     return InLanguage(InputData, siLang.ActiveLanguage());
 }
-
 
 void TExtFindForm::showEvent(QShowEvent* event)
 {

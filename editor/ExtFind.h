@@ -22,7 +22,7 @@ class TRadioGroup;
 extern std::uint8_t FindKind;
 // What the last accept of each kind stored; an accept writes only its own kind's
 // variables, the others keep what earlier uses left there.
-extern std::uint8_t FindOp;  // item index of the kind's comparison list
+extern std::uint8_t FindOp;   // item index of the kind's comparison list
 extern std::int32_t FindInt;  // low 32 bits of the number typed
 extern float FindFloat;
 extern QString FindText;  // upper case

@@ -122,8 +122,10 @@ TExtModForm::TExtModForm(QWidget* Parent)
     siLang.AddRow(QString(), {windowTitle(), QStringLiteral("Extended modification in the field...")});
     siLang.AddRow(sBitBtn13->objectName(), {sBitBtn13->text(), QStringLiteral("Modify")});
     siLang.AddRow(ModTyp->objectName(), {ModTyp->title(), QStringLiteral("Modification parameters")}, "title");
-    siLang.AddRow(QStringLiteral("ModTypItem0"), {scopes[0], QStringLiteral("Modification of the field only in selected elements")});
-    siLang.AddRow(QStringLiteral("ModTypItem1"), {scopes[1], QStringLiteral("Modification of the field in all elements")});
+    siLang.AddRow(QStringLiteral("ModTypItem0"),
+                  {scopes[0], QStringLiteral("Modification of the field only in selected elements")});
+    siLang.AddRow(QStringLiteral("ModTypItem1"),
+                  {scopes[1], QStringLiteral("Modification of the field in all elements")});
     siLang.AddRow(Combo1BoundLabel->objectName(), {Combo1BoundLabel->text(), QStringLiteral("Whole number")});
     siLang.AddRow(Combo2BoundLabel->objectName(), {Combo2BoundLabel->text(), QStringLiteral("Fractional number")});
     siLang.AddRow(Edit3BoundLabel->objectName(), {Edit3BoundLabel->text(), QStringLiteral("Add to the beginning")});
@@ -184,7 +186,6 @@ QString TExtModForm::InputDataText() const
 {
     return InLanguage(InputData, siLang.ActiveLanguage());
 }
-
 
 void TExtModForm::showEvent(QShowEvent* event)
 {

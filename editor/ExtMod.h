@@ -23,7 +23,7 @@ class TRadioGroup;
 extern std::uint8_t ModKind;
 // What the last accept of each kind stored; an accept writes only its own kind's
 // variables, the others keep what earlier uses left there.
-extern std::uint8_t ModOp;  // 0 "+", 1 "-", 2 "*", 3 "/"; ModOpAffix for a text field
+extern std::uint8_t ModOp;    // 0 "+", 1 "-", 2 "*", 3 "/"; ModOpAffix for a text field
 extern double ModIntOperand;  // may hold a fraction
 extern float ModFloatOperand;
 extern QString ModPrefix;  // as typed, may be empty

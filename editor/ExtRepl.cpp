@@ -10,8 +10,7 @@
 
 TExtReplForm* ExtReplForm = nullptr;
 
-TExtReplForm::TExtReplForm(QWidget* Parent)
-    : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
+TExtReplForm::TExtReplForm(QWidget* Parent) : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("ExtReplForm"));
     setWindowTitle(QStringLiteral("Расширенная замена по полю..."));
@@ -52,4 +51,3 @@ void TExtReplForm::sBitBtn13Click()
 {
     accept();
 }
-

@@ -161,8 +161,7 @@ QCheckBox* MakeCheck(QWidget* Form, const char* Name, const QString& Caption, in
 
 }  // namespace
 
-TExtSaveForm::TExtSaveForm(QWidget* Parent)
-    : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
+TExtSaveForm::TExtSaveForm(QWidget* Parent) : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint)
 {
     setObjectName(QStringLiteral("ExtSaveForm"));
     setWindowTitle(QStringLiteral("Сохранить данные в файл..."));
@@ -200,8 +199,8 @@ TExtSaveForm::TExtSaveForm(QWidget* Parent)
     NoDoubleCheck = MakeCheck(this, "NoDoubleCheck", QStringLiteral("Без дубликатов и пустых"), 30, 156, true);
 
     QWidget* tabOrder[] = {Format1Example, SaveType->Item(0), SaveType->Item(1), AddIDCheck,
-                           Format2Example, Format3Example, FormatSel1, FormatSel2, FormatSel3, sBitBtn13,
-                           NoDoubleCheck};
+                           Format2Example, Format3Example,    FormatSel1,        FormatSel2,
+                           FormatSel3,     sBitBtn13,         NoDoubleCheck};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
 
@@ -286,4 +285,3 @@ void TExtSaveForm::sBitBtn13Click()
     ShowMessage(QStringLiteral("Данные записаны в файл ") + path);
     reject();
 }
-

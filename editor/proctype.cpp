@@ -101,12 +101,12 @@ TProctypeForm::TProctypeForm(QWidget* Parent)
                                {QStringLiteral("Выберите запреты"), QStringLiteral("Select options"),
                                 QStringLiteral(" Selecione as opções "), QString(), QString()},
                                "title");
-    siLang_ProctypeForm.AddRow(sBitBtn1->objectName(), {QStringLiteral("OK"), QStringLiteral("OK"), QStringLiteral("OK"),
-                                                        QString(), QString()});
+    siLang_ProctypeForm.AddRow(sBitBtn1->objectName(), {QStringLiteral("OK"), QStringLiteral("OK"),
+                                                        QStringLiteral("OK"), QString(), QString()});
     for (std::size_t index = 0; index < sCheckBox.size(); ++index) {
         const FlagBox& flag = FlagBoxes[index];
-        siLang_ProctypeForm.AddRow(sCheckBox[index]->objectName(),
-                                   {Text(flag.russian), Text(flag.english), Text(flag.portuguese), QString(), QString()});
+        siLang_ProctypeForm.AddRow(sCheckBox[index]->objectName(), {Text(flag.russian), Text(flag.english),
+                                                                    Text(flag.portuguese), QString(), QString()});
     }
 }
 
@@ -125,4 +125,3 @@ void TProctypeForm::sBitBtn1Click()
     ProctypeMask = PackProctypeFlags(flags);
     accept();
 }
-

@@ -115,10 +115,12 @@ TSelElem::TSelElem(QWidget* Parent)
                           "toolTip");
     siLang_SelElem.AddRow(QStringLiteral("sEdit1Label"), {QStringLiteral("Поиск"), QStringLiteral("Find"),
                                                           QStringLiteral("Pesquisar"), QString(), QString()});
-    siLang_SelElem.AddRow({QStringLiteral("ID"), QString(), QString(), QString(), QString()},
-                          [this](const QString& caption) { lvts->SetColumnCaption(0, caption); }, QStringLiteral("ID"));
-    siLang_SelElem.AddRow({QStringLiteral("Name"), QStringLiteral("Name"), QStringLiteral("Nome"), QString(), QString()},
-                          [this](const QString& caption) { lvts->SetColumnCaption(1, caption); }, QStringLiteral("Name"));
+    siLang_SelElem.AddRow(
+        {QStringLiteral("ID"), QString(), QString(), QString(), QString()},
+        [this](const QString& caption) { lvts->SetColumnCaption(0, caption); }, QStringLiteral("ID"));
+    siLang_SelElem.AddRow(
+        {QStringLiteral("Name"), QStringLiteral("Name"), QStringLiteral("Nome"), QString(), QString()},
+        [this](const QString& caption) { lvts->SetColumnCaption(1, caption); }, QStringLiteral("Name"));
     siLang_SelElem.SetActiveLanguage(1);
 }
 

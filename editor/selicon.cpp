@@ -321,7 +321,6 @@ void TIconSel::Timer1Timer()
     Timer1->stop();
 }
 
-
 void TIconSel::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);

@@ -84,7 +84,8 @@ void ReadRecords(FileCursor& file, TItemList& List, int list, std::int32_t size,
 {
     const std::int64_t total = std::int64_t(count) * size;
     if (total > file.Remaining())
-        file.FailEndsEarly(total, QStringLiteral("the %1 records of list %2 (%3 bytes each)").arg(count).arg(list).arg(size));
+        file.FailEndsEarly(total,
+                           QStringLiteral("the %1 records of list %2 (%3 bytes each)").arg(count).arg(list).arg(size));
 
     const std::int32_t nameOffset = ListNameOffsets[list - 1];
     const std::int32_t pathIdOffset = ListPathIdOffsets[list - 1];

@@ -17,9 +17,9 @@
 // One element as read from elements.data.
 struct TItemEntry {
     std::uint32_t id;
-    char16_t name[32];  // ends at the first zero unit, or fills all 32 units
+    char16_t name[32];     // ends at the first zero unit, or fills all 32 units
     std::int32_t path_id;  // 0 when the element's list has no icon path
-    std::uint16_t list;  // 1-based position of the element's list in the file
+    std::uint16_t list;    // 1-based position of the element's list in the file
 
     // The name up to its first zero unit.
     QString Name() const;
@@ -51,7 +51,7 @@ struct OrvoPathObject {
 struct OrvoPathData {
     std::int32_t time_stamp = 0;
     std::vector<OrvoPathObject> objects;  // every entry in file order
-    PathDictionary data;  // ID to path; a later entry replaces an earlier one
+    PathDictionary data;                  // ID to path; a later entry replaces an earlier one
 };
 
 // Fills Table from FileName; raises EFOpenError, EReadError or ERangeError.

@@ -5,9 +5,9 @@
 
 #include <QFileInfo>
 
+#include <unistd.h>
 #include <algorithm>
 #include <cerrno>
-#include <unistd.h>
 
 namespace {
 

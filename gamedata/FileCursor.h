@@ -75,4 +75,3 @@ private:
     std::int64_t windowPos_ = 0;  // next unread byte in buffer_
     std::int64_t windowEnd_ = 0;  // end of the bytes read into buffer_
 };
-

@@ -24,7 +24,8 @@ void ReadPathEntries(const QString& FileName, OrvoPathData& Table, Reserve&& res
     if (count < 0)
         throw ERangeError();
     if (count * SmallestEntrySize > file.Remaining())
-        file.FailEndsEarly(count * SmallestEntrySize, QStringLiteral("the %1 entries (at least 8 bytes each)").arg(count));
+        file.FailEndsEarly(count * SmallestEntrySize,
+                           QStringLiteral("the %1 entries (at least 8 bytes each)").arg(count));
     Table.objects.clear();
     reserve(count, file.Remaining());
 

@@ -1,12 +1,11 @@
 #include "CodePage.h"
 
-
 #include "Utf8.h"
 
+#include <iconv.h>
 #include <array>
 #include <cerrno>
 #include <cstring>
-#include <iconv.h>
 #include <map>
 #include <string>
 
@@ -100,7 +99,8 @@ char16_t Gbk936UserDefined(unsigned char lead, unsigned char trail)
         if (lead < area.firstLead || lead > area.lastLead || trail < area.firstTrail || trail > area.lastTrail ||
             trail == 0x7F)
             continue;
-        return static_cast<char16_t>(area.first + (lead - area.firstLead) * TrailsPerRow(area) + TrailIndex(area, trail));
+        return static_cast<char16_t>(area.first + (lead - area.firstLead) * TrailsPerRow(area) +
+                                     TrailIndex(area, trail));
     }
     return 0;
 }

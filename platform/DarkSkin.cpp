@@ -36,8 +36,8 @@ void ApplyDarkSkin(QApplication& Application)
         palette.setColor(QPalette::Disabled, role, QColor(0x7A, 0x7A, 0x7A));
     Application.setPalette(palette);
     Application.setFont(SkinFont());
-    Application.setStyleSheet(QStringLiteral(
-        "QToolTip { color: #D5D5D5; background-color: #2F2F2F; border: 1px solid #555555; }"
-        "#SkinTitleBar QToolButton { border: none; padding: 0px; }"
-        "#SkinTitleBar QToolButton:hover { background-color: #4A4A4A; }"));
+    Application.setStyleSheet(
+        QStringLiteral("QToolTip { color: #D5D5D5; background-color: #2F2F2F; border: 1px solid #555555; }"
+                       "#SkinTitleBar QToolButton { border: none; padding: 0px; }"
+                       "#SkinTitleBar QToolButton:hover { background-color: #4A4A4A; }"));
 }

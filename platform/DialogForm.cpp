@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 TDialogForm::TDialogForm(QWidget* Parent, Qt::WindowFlags ExtraFlags)
-    : QDialog(Parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          ExtraFlags)
+    : QDialog(Parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint | ExtraFlags)
 {
     setFont(SkinFont());
 }

@@ -22,8 +22,8 @@ QComboBox* MakeDropDownList(QWidget* Parent, const QString& Name, const QStringL
     return combo;
 }
 
-QPushButton* MakeGlyphButton(QWidget* Parent, const QString& Name, const QString& Caption, QRect At,
-                             const QIcon& Glyph, int GlyphSize)
+QPushButton* MakeGlyphButton(QWidget* Parent, const QString& Name, const QString& Caption, QRect At, const QIcon& Glyph,
+                             int GlyphSize)
 {
     auto* button = new QPushButton(Caption, Parent);
     button->setObjectName(Name);

@@ -18,5 +18,5 @@ QComboBox* MakeDropDownList(QWidget* Parent, const QString& Name, const QStringL
 
 // A button with a picture. It is no default button, so Enter in an edit does not end
 // the dialog; Enter on the focused button presses it (TDialogForm).
-QPushButton* MakeGlyphButton(QWidget* Parent, const QString& Name, const QString& Caption, QRect At,
-                             const QIcon& Glyph, int GlyphSize);
+QPushButton* MakeGlyphButton(QWidget* Parent, const QString& Name, const QString& Caption, QRect At, const QIcon& Glyph,
+                             int GlyphSize);

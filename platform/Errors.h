@@ -17,13 +17,21 @@ private:
 };
 
 // A file that cannot be opened for reading.
-class EFOpenError : public EError { using EError::EError; };
+class EFOpenError : public EError {
+    using EError::EError;
+};
 // A file that cannot be created for writing.
-class EFCreateError : public EError { using EError::EError; };
+class EFCreateError : public EError {
+    using EError::EError;
+};
 // A read that got fewer bytes than the data needs: the file ends early.
-class EReadError : public EError { using EError::EError; };
+class EReadError : public EError {
+    using EError::EError;
+};
 // A write that did not go through.
-class EWriteError : public EError { using EError::EError; };
+class EWriteError : public EError {
+    using EError::EError;
+};
 // A size or count out of range, such as a negative length.
 class ERangeError : public EError {
 public:
@@ -34,4 +42,6 @@ public:
     EOutOfMemory() : EError(QStringLiteral("Out of memory")) {}
 };
 // A text that is not a number where one is needed.
-class EConvertError : public EError { using EError::EError; };
+class EConvertError : public EError {
+    using EError::EError;
+};

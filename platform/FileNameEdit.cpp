@@ -48,7 +48,8 @@ private:
 
 }  // namespace
 
-TFileNameEdit::TFileNameEdit(QWidget* Parent) : QWidget(Parent), edit_(new QLineEdit(this)), button_(new QToolButton(this))
+TFileNameEdit::TFileNameEdit(QWidget* Parent)
+    : QWidget(Parent), edit_(new QLineEdit(this)), button_(new QToolButton(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -48,7 +48,8 @@ bool ParseInteger(const QString& Text, int bits, std::int64_t& value)
     if (at < Text.size() && (Text[at] == QLatin1Char('-') || Text[at] == QLatin1Char('+')))
         negative = Text[at++] == QLatin1Char('-');
     int base = 10;
-    if (at < Text.size() && (Text[at] == QLatin1Char('$') || Text[at] == QLatin1Char('x') || Text[at] == QLatin1Char('X'))) {
+    if (at < Text.size() &&
+        (Text[at] == QLatin1Char('$') || Text[at] == QLatin1Char('x') || Text[at] == QLatin1Char('X'))) {
         base = 16;
         ++at;
     } else if (at + 1 < Text.size() && Text[at] == QLatin1Char('0') &&

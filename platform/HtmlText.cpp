@@ -52,7 +52,8 @@ void ReplaceAllInto(std::u16string& out, std::u16string_view text, std::u16strin
         return;
     }
     std::size_t rest = 0;
-    for (std::size_t found; (found = text.find(pattern, rest)) != std::u16string_view::npos; rest = found + pattern.size()) {
+    for (std::size_t found; (found = text.find(pattern, rest)) != std::u16string_view::npos;
+         rest = found + pattern.size()) {
         out.append(text.substr(rest, found - rest));
         out.append(newText);
     }

@@ -1,7 +1,7 @@
 #include "HugePages.h"
 
-#include <cstdint>
 #include <sys/mman.h>
+#include <cstdint>
 
 void AdviseHugePages(const void* data, std::size_t bytes)
 {

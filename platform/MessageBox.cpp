@@ -57,8 +57,8 @@ std::unique_ptr<QMessageBox> MakePlainBox(const QString& Text, MessageBoxKind Ki
 // A box whose text scrolls in a read-only view, as high as the screen allows.
 std::unique_ptr<QDialog> MakeScrollingBox(const QString& Text, MessageBoxKind Kind)
 {
-    auto box = std::make_unique<QDialog>(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                                      Qt::WindowCloseButtonHint);
+    auto box = std::make_unique<QDialog>(
+        nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     box->setWindowTitle(ApplicationTitle());
     auto* layout = new QGridLayout(box.get());
 

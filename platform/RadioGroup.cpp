@@ -62,8 +62,9 @@ void TRadioGroup::SetItemFont(const QFont& Font)
 
 void TRadioGroup::PutCaptionOnFrameLine()
 {
-    setStyleSheet(QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid #555555; border-radius: 2px; }"
-                                 "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
+    setStyleSheet(
+        QStringLiteral("QGroupBox { margin-top: 6px; border: 1px solid #555555; border-radius: 2px; }"
+                       "QGroupBox::title { subcontrol-origin: margin; left: 6px; padding: 0px 2px; }"));
 }
 
 void TRadioGroup::resizeEvent(QResizeEvent* event)

@@ -32,8 +32,8 @@ private:
     [[noreturn]] void FailWrite(int error);
     void Discard();
 
-    QString fullPath_;  // the target as named, for messages
-    QByteArray target_;  // the file that is replaced; a link's target when the name is a link
+    QString fullPath_;      // the target as named, for messages
+    QByteArray target_;     // the file that is replaced; a link's target when the name is a link
     QByteArray temporary_;  // the new file beside it; empty when writing in place
     int fd_ = -1;
 };

@@ -151,8 +151,8 @@ void TReportListView::SetSmallImages(TImageList* Images)
     smallImages_ = Images;
     // Queued: the height mostly changes while a row is being painted, maybe one of this view.
     if (Images)
-        heightWatch_ = connect(Images, &TImageList::HeightChanged, this, [this] { doItemsLayout(); },
-                               Qt::QueuedConnection);
+        heightWatch_ = connect(
+            Images, &TImageList::HeightChanged, this, [this] { doItemsLayout(); }, Qt::QueuedConnection);
     doItemsLayout();
 }
 

@@ -18,7 +18,7 @@ class TImageList;
 // One row as the view hands it to its handlers.
 struct TListItem {
     int Index = -1;
-    QString Caption;  // column 0
+    QString Caption;       // column 0
     QStringList SubItems;  // columns 1, 2, ...
     bool Selected = false;
     QRect DisplayRect;  // the whole row across all columns, in viewport coordinates

@@ -8,7 +8,8 @@
 #include <QToolButton>
 #include <QWindow>
 
-TSkinTitleBar::TSkinTitleBar(QWidget* Window) : QWidget(Window), caption_(new QLabel(this)), layout_(new QHBoxLayout(this))
+TSkinTitleBar::TSkinTitleBar(QWidget* Window)
+    : QWidget(Window), caption_(new QLabel(this)), layout_(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("SkinTitleBar"));
     setFixedHeight(BarHeight);
@@ -16,10 +17,10 @@ TSkinTitleBar::TSkinTitleBar(QWidget* Window) : QWidget(Window), caption_(new QL
     layout_->setSpacing(2);
     layout_->addWidget(caption_, 1);
 
-    QToolButton* minimise = MakeButton(QStringLiteral("SkinMinimize"), style()->standardIcon(QStyle::SP_TitleBarMinButton),
-                                       QString());
-    QToolButton* close = MakeButton(QStringLiteral("SkinClose"), style()->standardIcon(QStyle::SP_TitleBarCloseButton),
-                                    QString());
+    QToolButton* minimise =
+        MakeButton(QStringLiteral("SkinMinimize"), style()->standardIcon(QStyle::SP_TitleBarMinButton), QString());
+    QToolButton* close =
+        MakeButton(QStringLiteral("SkinClose"), style()->standardIcon(QStyle::SP_TitleBarCloseButton), QString());
     layout_->addWidget(minimise);
     layout_->addWidget(close);
     connect(minimise, &QToolButton::clicked, this, [this] { window()->showMinimized(); });

@@ -79,9 +79,16 @@ TEST_F(Generation, EachCharacterThatNeedsCleaningIsCleanedInTheFile)
 {
     // One special character per name, so that no name is cleaned for another's sake.
     const std::pair<const char*, const char*> names[] = {
-        {"a\"b", "a&quot;b"}, {"a&b", "a&amp;b"}, {"a<b", "a&lt;b"}, {"a>b", "a&gt;b"},
-        {"a^b", "a<font color=#b></font>"}, {"a|b", "a!b"}, {"a\nb", "a b"}, {"a\r\nb", "a b"},
-        {"a\rb", "a\rb"}, {" \tplain\x01", "plain"},
+        {"a\"b", "a&quot;b"},
+        {"a&b", "a&amp;b"},
+        {"a<b", "a&lt;b"},
+        {"a>b", "a&gt;b"},
+        {"a^b", "a<font color=#b></font>"},
+        {"a|b", "a!b"},
+        {"a\nb", "a b"},
+        {"a\r\nb", "a b"},
+        {"a\rb", "a\rb"},
+        {" \tplain\x01", "plain"},
     };
     List list;
     QByteArray expected;
@@ -136,7 +143,8 @@ TEST_F(Generation, NamesAreWrittenInUtf8WithoutByteOrderMark)
 {
     WriteElements({{4, List{{Item{1, QStringLiteral("Меч 中")}, Item{2, QString(32, QLatin1Char('w'))}}}}});
     Run();
-    EXPECT_EQ(Output(), QByteArray("1|\xD0\x9C\xD0\xB5\xD1\x87 \xE4\xB8\xAD||4\r\n2|") + QByteArray(32, 'w') + "||4\r\n");
+    EXPECT_EQ(Output(),
+              QByteArray("1|\xD0\x9C\xD0\xB5\xD1\x87 \xE4\xB8\xAD||4\r\n2|") + QByteArray(32, 'w') + "||4\r\n");
 }
 
 TEST_F(Generation, InputChecksComeFirstAndInOrder)

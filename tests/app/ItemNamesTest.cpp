@@ -40,8 +40,8 @@ TEST(GetIconFileName, TakesTheLowerCasedFileNameAfterTheLastBackslashOrColon)
                   {5, "folder\\"},
                   {0, "zero.dds"}};
     const std::pair<std::int32_t, const char*> cases[] = {
-        {1, "sword.dds"}, {2, "icons/weapons/axe.dds"}, {3, "shield.dds"}, {4, "меч.dds"},
-        {5, ""},          {0, ""},  // ID 0 means no icon, even when the table has it
+        {1, "sword.dds"}, {2, "icons/weapons/axe.dds"}, {3, "shield.dds"}, {4, "меч.dds"}, {5, ""},
+        {0, ""},  // ID 0 means no icon, even when the table has it
         {9, ""},
     };
     for (const auto& [pathId, name] : cases)

@@ -45,12 +45,14 @@ protected:
                                  messages.Sink());
             ASSERT_EQ(messages.texts.size(), 1) << "cut at " << length;
             if (length == whole.size()) {
-                EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Файл сохранен"))) << messages.texts[0].toStdString();
+                EXPECT_TRUE(messages.texts[0].startsWith(QStringLiteral("Файл сохранен")))
+                    << messages.texts[0].toStdString();
                 EXPECT_EQ(fixture::ReadFile(out + "items_ext.txt"),
                           QByteArray("2|<font color=#ff0000>two</font>|b.dds|4\r\n3|three|c.dds|4\r\n4|four||23\r\n"
                                      "5|five||56\r\n"));
             } else {
-                EXPECT_TRUE(messages.texts[0].contains(QStringLiteral(" ends early, at byte %1: reading ").arg(length))) << messages.texts[0].toStdString();
+                EXPECT_TRUE(messages.texts[0].contains(QStringLiteral(" ends early, at byte %1: reading ").arg(length)))
+                    << messages.texts[0].toStdString();
                 EXPECT_FALSE(QFile::exists(out + "items_ext.txt")) << "cut at " << length;
             }
         }

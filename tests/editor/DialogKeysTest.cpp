@@ -94,7 +94,8 @@ TEST_F(DialogKeysTest, EnterAndKeypadEnterPressTheFocusedButton)
         {"ExtSaveForm", Make<TExtSaveForm>(), "sBitBtn13"},
     };
     for (const ButtonCase& c : cases) {
-        for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
+        for (const Qt::KeyboardModifiers modifiers :
+             {Qt::KeyboardModifiers(), Qt::KeyboardModifiers(Qt::KeypadModifier)}) {
             const Qt::Key key = modifiers ? Qt::Key_Enter : Qt::Key_Return;
             SCOPED_TRACE(testing::Message() << c.dialog << "." << c.button << (modifiers ? " keypad Enter" : " Enter"));
             const std::unique_ptr<TDialogForm> dialog = Show(c.make);

@@ -10,10 +10,10 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -110,8 +110,8 @@ TEST(RadioGroupFrames, EveryGroupsFrameRunsAboveItsFirstItem)
     const TExtReplForm replace;
     const TExtSaveForm save;
     const TExportReplaceForm exportReplace;
-    const TRadioGroup* groups[] = {find.FindTyp, modify.ModTyp, replace.ModTyp, save.SaveType,
-                                   exportReplace.IdParam, exportReplace.ModTyp};
+    const TRadioGroup* groups[] = {find.FindTyp,  modify.ModTyp,         replace.ModTyp,
+                                   save.SaveType, exportReplace.IdParam, exportReplace.ModTyp};
     for (const TRadioGroup* group : groups) {
         SCOPED_TRACE((group->window()->objectName() + QLatin1Char('.') + group->objectName()).toStdString());
         const int frameTop = FrameTop(*group);

@@ -26,8 +26,8 @@ TEST(EditorText, IsHexString)
 TEST(EditorText, HexToColor)
 {
     const std::pair<const char*, TColor> cases[] = {
-        {"ff0000", 0x000000FF}, {"00FF00", 0x0000FF00}, {"0000ff80", 0x00FF0000}, {"12345", 0x00053412},
-        {"zz0000", White},      {"ff00ff", 0x00FF00FF},
+        {"ff0000", 0x000000FF}, {"00FF00", 0x0000FF00}, {"0000ff80", 0x00FF0000},
+        {"12345", 0x00053412},  {"zz0000", White},      {"ff00ff", 0x00FF00FF},
     };
     for (const auto& [text, colour] : cases)
         EXPECT_EQ(HexToColor(QString::fromLatin1(text)), colour) << text;
@@ -45,8 +45,8 @@ TEST(EditorText, HexToColor)
 
 TEST(EditorText, TryHexToColorFailsExactlyWhereHexToColorRaises)
 {
-    const QString texts[] = {"ff0000", "00FF00", "0000ff80", "12345", "1234", "ff00", "f", "", "zz0000", "ffé000",
-                             "ff 000", "$ff000", "-1", "０００"};
+    const QString texts[] = {"ff0000", "00FF00", "0000ff80", "12345",  "1234",   "ff00", "f",
+                             "",       "zz0000", "ffé000",   "ff 000", "$ff000", "-1",   "０００"};
     for (const QString& text : texts) {
         TColor tried = 0x00ABCDEF;
         const bool converted = TryHexToColor(text, tried);

@@ -72,10 +72,8 @@ TEST_F(ExtFindDialog, AWholeNumberIsReadAs64BitsAndKeepsItsLow32)
         std::int32_t stored;
     } cases[] = {
         {"4294967295", 0, -1},  // the bit pattern FFFFFFFF
-        {"4294967296", 1, 0},
-        {"4294967297", 2, 1},
-        {"-5", 3, -5},
-        {"2147483648", 0, std::numeric_limits<std::int32_t>::min()},
+        {"4294967296", 1, 0},  {"4294967297", 2, 1},
+        {"-5", 3, -5},         {"2147483648", 0, std::numeric_limits<std::int32_t>::min()},
         {"123", 2, 123},
     };
     for (const auto& c : cases) {
@@ -100,11 +98,10 @@ TEST_F(ExtFindDialog, AFractionalNumberIsTheNumberTheSpinEditHolds)
         int comparison;
         float stored;
     } cases[] = {
-        {"2,5", 1, 2.5f},
-        {"-0,25", 3, -0.25f},
+        {"2,5", 1, 2.5f},      {"-0,25", 3, -0.25f},
         {"0,000000", 0, 0.0f},  // the start text is a value here, not an empty input
-        {"12,", 2, 12.0f},  // half typed
-        {"-", 0, 0.0f},  // no number at all: the spin edit holds 0
+        {"12,", 2, 12.0f},      // half typed
+        {"-", 0, 0.0f},         // no number at all: the spin edit holds 0
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -196,7 +193,8 @@ TEST_F(ExtFindDialog, AWholeNumberThatDoesNotParseReachesTheErrorReportAndStores
 
         ClickThroughApplication(form->sBitBtn13);
 
-        EXPECT_EQ(errors.texts, QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(QLatin1String(text))});
+        EXPECT_EQ(errors.texts,
+                  QStringList{QStringLiteral("'%1' is not a valid integer value.").arg(QLatin1String(text))});
         ExpectStillOpen();
         ExpectSentinels();
         form->close();
@@ -324,9 +322,9 @@ TEST_F(ExtFindDialog, TheFractionalSpinEditStepsByOneAndTakesOnlyNumberCharacter
         const char* text;
         QValidator::State state;
     } inputs[] = {
-        {"", QValidator::Acceptable},     {"-", QValidator::Acceptable},     {"-1,25", QValidator::Acceptable},
-        {"1.25", QValidator::Invalid},    {"1,2,5", QValidator::Invalid},    {"1-", QValidator::Invalid},
-        {"1e5", QValidator::Invalid},     {" 1", QValidator::Invalid},
+        {"", QValidator::Acceptable},  {"-", QValidator::Acceptable},  {"-1,25", QValidator::Acceptable},
+        {"1.25", QValidator::Invalid}, {"1,2,5", QValidator::Invalid}, {"1-", QValidator::Invalid},
+        {"1e5", QValidator::Invalid},  {" 1", QValidator::Invalid},
     };
     for (const auto& input : inputs) {
         QString text = QString::fromLatin1(input.text);

@@ -130,7 +130,8 @@ TEST_F(ExtModDialog, AnOperandThatIsNotACommaDecimalRaisesTheConversionErrorAndS
         form->Edit1->setText(QString::fromLatin1(c.text));
         form->Edit2->SetText(QString::fromLatin1(c.text));
 
-        EXPECT_EQ(ClickForError(), QStringLiteral("'%1' is not a valid floating point value").arg(QLatin1String(c.text)));
+        EXPECT_EQ(ClickForError(),
+                  QStringLiteral("'%1' is not a valid floating point value").arg(QLatin1String(c.text)));
 
         ExpectStillOpen();
         ExpectSentinels();

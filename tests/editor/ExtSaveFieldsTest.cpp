@@ -24,10 +24,7 @@ TEST_F(ExtSaveFieldsTest, NumbersByTypeCode)
         const char* text;
     };
     const Case cases[] = {
-        {0, 0xFFFFFFFF, "-1"},
-        {0, 0x80000000, "-2147483648"},
-        {0, 123, "123"},
-        {2, 0xFFFFFFFF, "4294967295"},
+        {0, 0xFFFFFFFF, "-1"}, {0, 0x80000000, "-2147483648"}, {0, 123, "123"}, {2, 0xFFFFFFFF, "4294967295"},
         {2, 123, "123"},
     };
     for (const Case& c : cases) {
@@ -95,8 +92,8 @@ TEST_F(ExtSaveFieldsTest, TypeCodesOutsideTheTableGiveNoText)
 TEST_F(ExtSaveFieldsTest, FolderPartEndsAtTheLastBackslashOrColon)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"a\\b\\c.dds", "a\\b\\"}, {"x.dds", ""},       {"d:x.dds", "d:"},    {"d:\\x\\", "d:\\x\\"},
-        {"a\\b:c", "a\\b:"},       {"a:b\\c", "a:b\\"}, {"", ""},             {"a/b/c", ""},
+        {"a\\b\\c.dds", "a\\b\\"}, {"x.dds", ""},       {"d:x.dds", "d:"}, {"d:\\x\\", "d:\\x\\"},
+        {"a\\b:c", "a\\b:"},       {"a:b\\c", "a:b\\"}, {"", ""},          {"a/b/c", ""},
     };
     for (const auto& [value, folder] : cases)
         EXPECT_EQ(FolderPart(QString::fromLatin1(value)), QString::fromLatin1(folder)) << value;
@@ -106,17 +103,20 @@ TEST_F(ExtSaveFieldsTest, ListSevenGivesTheFemaleThenTheMaleFolder)
 {
     const RecordBytes named = RecordBytes().Gbk(76, QStringLiteral("abc"));
     EXPECT_EQ(AppearanceFolderLines(named.Data(), 7, true),
-              (QStringList{QStringLiteral("models\\players\\装备\\女\\abc"), QStringLiteral("models\\players\\装备\\男\\abc")}));
+              (QStringList{QStringLiteral("models\\players\\装备\\女\\abc"),
+                           QStringLiteral("models\\players\\装备\\男\\abc")}));
 
     const RecordBytes unnamed = RecordBytes().Gbk(77, QStringLiteral("hidden"));
-    EXPECT_EQ(AppearanceFolderLines(unnamed.Data(), 7, false),
-              (QStringList{QStringLiteral("models\\players\\装备\\女\\"), QStringLiteral("models\\players\\装备\\男\\")}));
+    EXPECT_EQ(
+        AppearanceFolderLines(unnamed.Data(), 7, false),
+        (QStringList{QStringLiteral("models\\players\\装备\\女\\"), QStringLiteral("models\\players\\装备\\男\\")}));
     EXPECT_EQ(AppearanceFolderLines(unnamed.Data(), 7, true), QStringList());
 
     // The name field is 32 bytes; what follows it is not part of the name.
     const QString full = QString(32, QLatin1Char('n'));
     const RecordBytes filled = RecordBytes().Gbk(76, full + QStringLiteral("zz"));
-    EXPECT_EQ(AppearanceFolderLines(filled.Data(), 7, true).value(0), QStringLiteral("models\\players\\装备\\女\\") + full);
+    EXPECT_EQ(AppearanceFolderLines(filled.Data(), 7, true).value(0),
+              QStringLiteral("models\\players\\装备\\女\\") + full);
 }
 
 TEST_F(ExtSaveFieldsTest, ListEightyFourChoosesTheFolderByBodyType)

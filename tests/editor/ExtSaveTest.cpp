@@ -7,8 +7,8 @@
 #include "ExtSave.h"
 #include "ExtSaveRecords.h"
 #include "FileTraps.h"
-#include "GameFileWriter.h"
 #include "FormatSettings.h"
+#include "GameFileWriter.h"
 #include "MessageBox.h"
 #include "MessageRecorder.h"
 #include "OrvoApplication.h"
@@ -157,9 +157,12 @@ TEST_F(ExtSaveTest, FormatFieldValueLocatesTheFieldBySizesAndDepth)
         QString text;
     };
     const Case cases[] = {
-        {-3, 2, QStringLiteral("4294967295")}, {0, 2, QStringLiteral("4294967295")},
-        {IdDepth, 0, QStringLiteral("-1")},    {CountDepth, 0, QStringLiteral("7")},
-        {NameDepth, 4, QStringLiteral("abc")}, {PathDepth, 64, QStringLiteral("x/y.dds")},
+        {-3, 2, QStringLiteral("4294967295")},
+        {0, 2, QStringLiteral("4294967295")},
+        {IdDepth, 0, QStringLiteral("-1")},
+        {CountDepth, 0, QStringLiteral("7")},
+        {NameDepth, 4, QStringLiteral("abc")},
+        {PathDepth, 64, QStringLiteral("x/y.dds")},
         {NameDepth, 3, QString()},
     };
     for (const Case& c : cases) {
@@ -258,7 +261,8 @@ TEST_F(ExtSaveTest, AddIdUnchecksAndDisablesNoDoubleUntilItIsUncheckedAgain)
     form->AddIDCheck->click();
     EXPECT_TRUE(form->NoDoubleCheck->isEnabled());
     EXPECT_FALSE(form->NoDoubleCheck->isChecked());
-    EXPECT_EQ(form->Format1Example->Lines(), (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(form->Format1Example->Lines(),
+              (QStringList{QStringLiteral("b"), QStringLiteral("a"), QStringLiteral("b")}));
 }
 
 TEST_F(ExtSaveTest, SecondVersionKeepsTheFolderPart)
@@ -290,7 +294,8 @@ TEST_F(ExtSaveTest, ListSevenGivesTwoFoldersPerRecordWithoutIds)
     Add(3).Gbk(76, QStringLiteral("ABC"));
     SelectAll();
     form->RefreshExample();
-    EXPECT_EQ(form->Format3Example->Lines(), (QStringList{Female + QStringLiteral("abc"), Male + QStringLiteral("abc")}));
+    EXPECT_EQ(form->Format3Example->Lines(),
+              (QStringList{Female + QStringLiteral("abc"), Male + QStringLiteral("abc")}));
     EXPECT_TRUE(form->Format3Example->isEnabled());
     EXPECT_TRUE(form->FormatSel3->isEnabled());
 
@@ -309,7 +314,8 @@ TEST_F(ExtSaveTest, ListEightyFourTakesTheFolderOfTheBodyType)
     Add(4).Word(388, 1);
     SelectAll();
     form->RefreshExample();
-    EXPECT_EQ(form->Format3Example->Lines(), (QStringList{Female + QStringLiteral("abc"), Male + QStringLiteral("abc")}));
+    EXPECT_EQ(form->Format3Example->Lines(),
+              (QStringList{Female + QStringLiteral("abc"), Male + QStringLiteral("abc")}));
 
     form->NoDoubleCheck->click();
     EXPECT_EQ(form->Format3Example->Lines(), (QStringList{Female + QStringLiteral("abc"), Male + QStringLiteral("abc"),
@@ -355,7 +361,8 @@ TEST_F(ExtSaveTest, WritingSavesTheChosenLinesReportsAndClosesWithCancel)
     const std::pair<QRadioButton*, QByteArray> versions[] = {
         {form->FormatSel1, QByteArray("\xEF\xBB\xBF\xD0\x96/b.dds\r\nx.dds\r\n")},
         {form->FormatSel2, QByteArray("\xEF\xBB\xBF\xD0\x96\\\r\n\r\n")},
-        {form->FormatSel3, (QStringLiteral("\uFEFF") + Female + QStringLiteral("стиль\r\n") + Male + QStringLiteral("\r\n")).toUtf8()},
+        {form->FormatSel3,
+         (QStringLiteral("\uFEFF") + Female + QStringLiteral("стиль\r\n") + Male + QStringLiteral("\r\n")).toUtf8()},
     };
     for (const auto& [choice, bytes] : versions) {
         form->open();
@@ -393,7 +400,8 @@ TEST_F(ExtSaveTest, NoSelectionGivesEmptyVersionsAndAFileOfTheMarkAlone)
         form->sBitBtn13Click();
         const QString name = QStringLiteral("list%1_export.txt").arg(list);
         EXPECT_EQ(FileBytes(name), QByteArray("\xEF\xBB\xBF")) << list;
-        EXPECT_EQ(messages.texts.value(messages.texts.size() - 1), QStringLiteral("Данные записаны в файл ") + Folder() + name);
+        EXPECT_EQ(messages.texts.value(messages.texts.size() - 1),
+                  QStringLiteral("Данные записаны в файл ") + Folder() + name);
     }
 }
 
@@ -409,8 +417,10 @@ TEST_F(ExtSaveTest, AFileThatCannotBeCreatedReachesTheErrorReportAndTheDialogSta
     EXPECT_THROW(form->sBitBtn13Click(), EFCreateError);
     MouseClick(form->sBitBtn13);
 
-    EXPECT_EQ(errors.texts, QStringList{QStringLiteral("Cannot create file \"%1list5_export.txt\". %2.")
-                                            .arg(missing, SystemErrorText(ENOENT))});
+    EXPECT_EQ(
+        errors.texts,
+        QStringList{
+            QStringLiteral("Cannot create file \"%1list5_export.txt\". %2.").arg(missing, SystemErrorText(ENOENT))});
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(form->isVisible());
     form->hide();
@@ -424,7 +434,9 @@ TEST_F(ExtSaveTest, AFullDiskKeepsTheEarlierExportAndTheDialogStaysOpen)
     const QString exportFile = disk.Folder() + QStringLiteral("list5_export.txt");
     QFile earlier(exportFile);
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("\xEF\xBB\xBF" "earlier\r\n");
+    earlier.write(
+        "\xEF\xBB\xBF"
+        "earlier\r\n");
     earlier.close();
     disk.Fill();
     form->SetOutputFolder(disk.Folder());
@@ -436,11 +448,13 @@ TEST_F(ExtSaveTest, AFullDiskKeepsTheEarlierExportAndTheDialogStaysOpen)
     MouseClick(form->sBitBtn13);
 
     ASSERT_EQ(errors.texts.size(), 1);
-    EXPECT_TRUE(errors.texts[0].startsWith("Cannot write file \"" + exportFile + "\". ")) << errors.texts[0].toStdString();
+    EXPECT_TRUE(errors.texts[0].startsWith("Cannot write file \"" + exportFile + "\". "))
+        << errors.texts[0].toStdString();
     EXPECT_TRUE(messages.texts.isEmpty());
     EXPECT_TRUE(form->isVisible());
     form->hide();
-    EXPECT_EQ(fixture::ReadFile(exportFile), QByteArray("\xEF\xBB\xBF" "earlier\r\n"));
+    EXPECT_EQ(fixture::ReadFile(exportFile), QByteArray("\xEF\xBB\xBF"
+                                                        "earlier\r\n"));
     EXPECT_EQ(fixture::FolderEntries(disk.Folder()), (QStringList{".filler", "list5_export.txt"}));
 }
 

@@ -24,8 +24,8 @@ TEST(EditorGlyphs, EveryPictureButtonShowsItsPicture)
         const char* button;
         int size;
     } buttons[] = {
-        {&find, "sBitBtn13", 32},    {&modify, "sBitBtn13", 32}, {&replace, "sBitBtn13", 32},
-        {&save, "sBitBtn13", 32},    {&picker, "sBitBtn1", 32},  {&picker, "sBitBtn18", 16},
+        {&find, "sBitBtn13", 32}, {&modify, "sBitBtn13", 32}, {&replace, "sBitBtn13", 32},
+        {&save, "sBitBtn13", 32}, {&picker, "sBitBtn1", 32},  {&picker, "sBitBtn18", 16},
     };
     for (const auto& entry : buttons) {
         const auto* button = entry.form->findChild<QPushButton*>(QString::fromLatin1(entry.button));

@@ -281,8 +281,8 @@ TEST_F(IconSelTest, FindsOfUnknownNamesAndNegativeIndexesSelectCellZero)
     const struct {
         const char* text;
         bool utf;
-    } cases[] = {{"nothing.dds", true}, {"", true}, {"broken.dds", true}, {"nothing.dds", false}, {"", false},
-                 {"broken.dds", false}};
+    } cases[] = {{"nothing.dds", true},  {"", true},  {"broken.dds", true},
+                 {"nothing.dds", false}, {"", false}, {"broken.dds", false}};
     for (const auto& find : cases) {
         SelCol = 5;
         SelRow = 5;

@@ -19,7 +19,8 @@ TElemList Row(std::uint32_t id, const QString& name, const QByteArray& icon = {}
 {
     TElemList row;
     row.id = id;
-    std::copy_n(reinterpret_cast<const char16_t*>(name.utf16()), std::min<qsizetype>(name.size(), 256), row.name.begin());
+    std::copy_n(reinterpret_cast<const char16_t*>(name.utf16()), std::min<qsizetype>(name.size(), 256),
+                row.name.begin());
     std::copy_n(icon.constData(), std::min<qsizetype>(icon.size(), 128), row.icon.begin());
     return row;
 }

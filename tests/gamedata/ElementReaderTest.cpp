@@ -45,8 +45,8 @@ TEST_F(ElementReader, ReadsAsManyListsAsTheVersionHas)
     const QByteArray trailer = fixture::Bytes().Int32(100001).Int32(1).Data();
     for (const std::uint32_t version : {fixture::Version150, fixture::Version158, fixture::Version160}) {
         const int last = fixture::ListCount(version);
-        ASSERT_TRUE(Read(fixture::ElementFile(version, {{1, List{{Item{1, "first"}}}}, {last, List{{Item{2, "last"}}}}},
-                                              trailer)))
+        ASSERT_TRUE(Read(
+            fixture::ElementFile(version, {{1, List{{Item{1, "first"}}}}, {last, List{{Item{2, "last"}}}}}, trailer)))
             << messages.texts.join('\n').toStdString();
         EXPECT_EQ(ListsOf(items), (std::vector<std::uint16_t>{1, std::uint16_t(last)}));
         EXPECT_TRUE(messages.texts.isEmpty());
@@ -93,7 +93,8 @@ TEST_F(ElementReader, RefusesRecordsTooSmallForTheirFields)
         for (const std::int32_t size : {c.smallest - 1, 0}) {
             lists[c.list].elementSize = size;
             EXPECT_FALSE(Read(fixture::ElementFile(fixture::Version160, lists)));
-            EXPECT_EQ(messages.texts, QStringList{QStringLiteral("Wrong elemsize %1 on list %2").arg(size).arg(c.list)});
+            EXPECT_EQ(messages.texts,
+                      QStringList{QStringLiteral("Wrong elemsize %1 on list %2").arg(size).arg(c.list)});
             messages.texts.clear();
         }
     }
@@ -250,7 +251,8 @@ TEST_F(ElementReader, FileEndingEarlyIsRefusedWithWhereItEnds)
             Read(whole.left(c.length));
             ADD_FAILURE() << "read a file cut at " << c.length;
         } catch (const EReadError& error) {
-            EXPECT_TRUE(error.Message().contains(QStringLiteral("\"%1\" ends early, at byte %2: reading ").arg(FileName()).arg(c.length)));
+            EXPECT_TRUE(error.Message().contains(
+                QStringLiteral("\"%1\" ends early, at byte %2: reading ").arg(FileName()).arg(c.length)));
             EXPECT_TRUE(error.Message().contains(QLatin1String(c.where))) << error.what();
         }
     }

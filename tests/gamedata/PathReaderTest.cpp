@@ -137,8 +137,8 @@ TEST_F(PathReader, CountsAndLengthsTheFileCannotHoldAreRefused)
         {"count", fixture::PathFile(0, {{1, "x"}}, 0x7FFFFFFF), "the 2147483647 entries"},
         {"length", fixture::PathFile(0, {PathEntry{1, "x", 0x7FFFFFF0}}), "entry 1"},
         // A count the file could hold, whose first entry then claims more than is left.
-        {"count before a long entry", fixture::PathFile(0, {PathEntry{1, "x", 0x7FFFFFF0}}, 1000) + QByteArray(8000, '\0'),
-         "entry 1"},
+        {"count before a long entry",
+         fixture::PathFile(0, {PathEntry{1, "x", 0x7FFFFFF0}}, 1000) + QByteArray(8000, '\0'), "entry 1"},
         {"cut in the header", whole.left(5), "the file header"},
         {"cut in an entry", whole.left(whole.size() - 1), "entry 2"},
     };
@@ -147,7 +147,10 @@ TEST_F(PathReader, CountsAndLengthsTheFileCannotHoldAreRefused)
             Read(c.file);
             ADD_FAILURE() << c.what << ": read";
         } catch (const EReadError& error) {
-            EXPECT_TRUE(error.Message().contains(QStringLiteral("\"%1\" ends early, at byte %2: reading %3").arg(FileName()).arg(c.file.size()).arg(c.where)))
+            EXPECT_TRUE(error.Message().contains(QStringLiteral("\"%1\" ends early, at byte %2: reading %3")
+                                                     .arg(FileName())
+                                                     .arg(c.file.size())
+                                                     .arg(c.where)))
                 << c.what << ": " << error.what();
         }
         EXPECT_LE(table.objects.capacity(), 2u) << c.what;

@@ -12,7 +12,7 @@ TEST(Application, TitleComesFromTheExecutableName)
         {"/opt/tool/ScrivelOrvo", "Scrivelorvo"},
         {"/opt/tool/ScrivelOrvo.exe", "Scrivelorvo"},
         {"/opt/my.tools/SOME.Name.exe", "Some"},  // cut at the file name's first dot, not the folder's
-        {"/opt/tool/xYZ", "xyz"},  // the first letter keeps its case
+        {"/opt/tool/xYZ", "xyz"},                 // the first letter keeps its case
     };
     for (const auto& [path, title] : cases)
         EXPECT_EQ(ApplicationTitleFor(QString::fromUtf8(path)), QString::fromUtf8(title)) << path;

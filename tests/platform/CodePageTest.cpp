@@ -24,8 +24,15 @@ TEST(CodePage, DecodesGbkAsWindowsDoes)
         {"two-byte characters give one unit each", "\xD6\xD0\xCE\xC4", QStringLiteral("中文")},
         {"0x80 is the euro sign", "\x80", QStringLiteral("€")},
         {"mixed text", "a\xD6\xD0-b", QStringLiteral("a中-b")},
-        {"a code no table maps", "a\x81\x7F" "b", QStringLiteral("a\uFFFD\x7F" "b")},
-        {"0xFF as Windows has it", "a\xFF" "b", QStringLiteral("a\uF8F5b")},
+        {"a code no table maps",
+         "a\x81\x7F"
+         "b",
+         QStringLiteral("a\uFFFD\x7F"
+                        "b")},
+        {"0xFF as Windows has it",
+         "a\xFF"
+         "b",
+         QStringLiteral("a\uF8F5b")},
         {"a lead byte cut off at the end", "ab\xD6", QStringLiteral("ab\uFFFD")},
         {"a zero byte is converted like any other", QByteArray("a\0b", 3), QStringLiteral("a") + QChar(0) + "b"},
     };

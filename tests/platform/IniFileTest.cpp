@@ -53,17 +53,18 @@ TEST_F(IniFileTest, AByteOrderMarkIsSkippedAndEveryKindOfLineEndEndsALine)
 
 TEST_F(IniFileTest, ReadingKeepsSectionsAndTheirLinesTrimmedAndDropsCommentsBlanksAndLinesBeforeTheFirstSection)
 {
-    const TMemIniFile ini = Read("; written by hand\r\n"
-                                 "orphan=1\r\n"
-                                 "\r\n"
-                                 "[First]\r\n"
-                                 "  ; an indented comment\r\n"
-                                 "  Key = some value \t\r\n"
-                                 "a line without equals sign\r\n"
-                                 "\r\n"
-                                 "\r\n"
-                                 "[ Second ]\r\n"
-                                 "\tA=1=2;3\r\n");
+    const TMemIniFile ini = Read(
+        "; written by hand\r\n"
+        "orphan=1\r\n"
+        "\r\n"
+        "[First]\r\n"
+        "  ; an indented comment\r\n"
+        "  Key = some value \t\r\n"
+        "a line without equals sign\r\n"
+        "\r\n"
+        "\r\n"
+        "[ Second ]\r\n"
+        "\tA=1=2;3\r\n");
     EXPECT_EQ(ini.Lines(), QStringList({QStringLiteral("[First]"), QStringLiteral("Key=some value"),
                                         QStringLiteral("a line without equals sign"), QString(),
                                         QStringLiteral("[Second]"), QStringLiteral("A=1=2;3"), QString()}));
@@ -106,8 +107,9 @@ TEST_F(IniFileTest, UpdateFileWritesTheMarkCrLfAndAnEmptyLineAfterEachSectionAnd
     ini.WriteString(QStringLiteral("Other"), QStringLiteral("Eq"), QStringLiteral("a=b;c"));
     ini.UpdateFile();
     const QByteArray written = fixture::ReadFile(FileName());
-    EXPECT_EQ(written, Bom + "[Options]\r\nElementFile=" + elements.toUtf8() + "\r\nPathFile=\r\n\r\n"
-                             "[Other]\r\nEq=a=b;c\r\n\r\n");
+    EXPECT_EQ(written, Bom + "[Options]\r\nElementFile=" + elements.toUtf8() +
+                           "\r\nPathFile=\r\n\r\n"
+                           "[Other]\r\nEq=a=b;c\r\n\r\n");
 
     TMemIniFile again(FileName());
     EXPECT_EQ(again.Lines(), ini.Lines());

@@ -10,9 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <cerrno>
 #include <functional>
-#include <sys/stat.h>
 
 namespace {
 
@@ -35,7 +35,9 @@ TEST(TextFileWriter, WritesUtf8)
         writer.AppendUtf16(lone, 4);
         writer.Close();
     }
-    EXPECT_EQ(Contents(name), QByteArray("1|\xD0\x96\xE4\xB8\xAD\xF0\x9F\x98\x80" "a\xEF\xBF\xBD" "b\xEF\xBF\xBD"));
+    EXPECT_EQ(Contents(name), QByteArray("1|\xD0\x96\xE4\xB8\xAD\xF0\x9F\x98\x80"
+                                         "a\xEF\xBF\xBD"
+                                         "b\xEF\xBF\xBD"));
 }
 
 void WriteOld(const QString& name)
@@ -59,8 +61,8 @@ TEST(TextFileWriter, ReplacesAnExistingFileWholeAndKeepsItsPermissions)
     }
     EXPECT_EQ(Contents(name), QByteArray("new"));
     EXPECT_EQ(fixture::FolderEntries(dir.path()), QStringList{"out.txt"});
-    EXPECT_EQ(QFile(name).permissions(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                             QFile::ReadGroup);
+    EXPECT_EQ(QFile(name).permissions(),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
 
     // Through a link, the file it points to gets the new content; the link stays.
     const QString link = dir.filePath("link.txt");

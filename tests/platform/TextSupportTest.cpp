@@ -50,7 +50,12 @@ TEST(StringTable, LooksUpTheActiveLanguageAndAnnouncesChangesOnlyWithAnOwner)
         TStringTable table(owned);
         table.LangNames = {"One", "Two", "Three"};
         table.NumOfLanguages = 3;
-        table.Strings = {QStringLiteral("Key\x01" "eins\x01" "zwei\x01" "drei"), QStringLiteral("Short\x01" "only")};
+        table.Strings = {QStringLiteral("Key\x01"
+                                        "eins\x01"
+                                        "zwei\x01"
+                                        "drei"),
+                         QStringLiteral("Short\x01"
+                                        "only")};
         table.UpdateStrCollections();
         int announced = 0;
         table.OnChangeLanguage = [&announced](TStringTable*) { ++announced; };

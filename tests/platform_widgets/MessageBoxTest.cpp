@@ -114,7 +114,8 @@ TEST_F(MessageBoxTest, TheLongResultBoxClosesWithEnterAndItsTextCopiesWithTheKey
         QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(QGuiApplication::clipboard()->text(), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        EXPECT_EQ(QGuiApplication::clipboard()->text(),
+                  QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
         // Enter closes the box from the text as from the button.
         QTest::keyClick(view, Qt::Key_Return);
         closedByEnter = !box->isVisible();

@@ -3,17 +3,17 @@
 #include <QDir>
 #include <QFile>
 
-#include <cerrno>
-#include <csignal>
-#include <cstring>
 #include <fcntl.h>
-#include <stdexcept>
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <stdexcept>
 
 namespace fixture {
 
@@ -46,8 +46,8 @@ HangGuard::~HangGuard()
 SmallFileSystem::SmallFileSystem()
 {
     const QByteArray path = QFile::encodeName(dir_.path());
-    mounted_ = dir_.isValid() &&
-               ::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") == 0;
+    mounted_ =
+        dir_.isValid() && ::mount("tmpfs", path.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k,mode=0777") == 0;
 }
 
 SmallFileSystem::~SmallFileSystem()

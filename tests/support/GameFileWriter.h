@@ -46,10 +46,10 @@ struct Item {
 struct List {
     std::vector<Item> items;
     std::optional<std::int32_t> elementSize;  // default: the smallest size the list's fields fit in
-    std::optional<std::int32_t> count;  // default: the number of items
-    QByteArray extraBytes;  // the M bytes of the extra data after lists 23 and 56
+    std::optional<std::int32_t> count;        // default: the number of items
+    QByteArray extraBytes;                    // the M bytes of the extra data after lists 23 and 56
     std::optional<std::int32_t> extraLength;  // default: extraBytes' size
-    char filler = '\0';  // every record byte that holds no field
+    char filler = '\0';                       // every record byte that holds no field
 };
 
 // The smallest record of a list that holds its ID, name and path ID.
@@ -63,7 +63,7 @@ QByteArray ElementFile(std::uint32_t version, const std::map<int, List>& lists, 
 
 struct PathEntry {
     std::int32_t id = 0;
-    QByteArray text;  // GBK bytes as stored
+    QByteArray text;                     // GBK bytes as stored
     std::optional<std::int32_t> length;  // default: text's size
 };
 

@@ -8,8 +8,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
-inline void SendMouse(TImageView& View, QEvent::Type Type, QPoint At, Qt::MouseButton Button,
-                      Qt::MouseButtons Held, Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
+inline void SendMouse(TImageView& View, QEvent::Type Type, QPoint At, Qt::MouseButton Button, Qt::MouseButtons Held,
+                      Qt::KeyboardModifiers Modifiers = Qt::NoModifier)
 {
     QWidget* target = View.viewport();
     QMouseEvent event(Type, QPointF(At), QPointF(target->mapToGlobal(At)), Button, Held, Modifiers);
@@ -36,7 +36,7 @@ inline void DoubleClickAt(TImageView& View, QPoint At, Qt::MouseButton Button = 
 inline void WheelAt(TImageView& View, QPoint At, int Notches, Qt::KeyboardModifiers Modifiers)
 {
     QWidget* target = View.viewport();
-    QWheelEvent event(QPointF(At), QPointF(target->mapToGlobal(At)), QPoint(), QPoint(0, 120 * Notches),
-                      Qt::NoButton, Modifiers, Qt::NoScrollPhase, false);
+    QWheelEvent event(QPointF(At), QPointF(target->mapToGlobal(At)), QPoint(), QPoint(0, 120 * Notches), Qt::NoButton,
+                      Modifiers, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(target, &event);
 }

@@ -67,7 +67,8 @@ TEST_F(DropTest, TheLowerCasedPathDecidesThePicker)
 
 TEST_F(DropTest, OnlyTheFirstLocalFileOfADropIsTaken)
 {
-    Drop({QUrl(QStringLiteral("https://example.org/path.data")), QUrl::fromLocalFile(QStringLiteral("/games/elements.data")),
+    Drop({QUrl(QStringLiteral("https://example.org/path.data")),
+          QUrl::fromLocalFile(QStringLiteral("/games/elements.data")),
           QUrl::fromLocalFile(QStringLiteral("/games/path.data"))});
     EXPECT_EQ(window->ElemFile->FileName(), QStringLiteral("/games/elements.data"));
     EXPECT_EQ(window->PathFile->FileName(), QStringLiteral("old path"));

@@ -51,18 +51,19 @@ TEST_F(SettingsTest, TypedPathsAreStoredAtCloseAndShownAtTheNextStart)
 TEST_F(SettingsTest, OtherSectionsSurviveAndCommentsAndBlankLinesGo)
 {
     // No byte-order mark, mixed line ends, names in another case, blanks around keys and values.
-    fixture::WriteFile(SettingsFile(), "; written by hand\r\n"
-                                       "orphan=before any section\r\n"
-                                       "[General]\r\n"
-                                       "; a comment\r\n"
-                                       "  Lang = 2 \r\n"
-                                       "\r\n"
-                                       "\r\n"
-                                       "[options]\n"
-                                       "  elementfile =  /data/elements.data\t\n"
-                                       "Extra=1\n"
-                                       "[Last]\r"
-                                       "flag");
+    fixture::WriteFile(SettingsFile(),
+                       "; written by hand\r\n"
+                       "orphan=before any section\r\n"
+                       "[General]\r\n"
+                       "; a comment\r\n"
+                       "  Lang = 2 \r\n"
+                       "\r\n"
+                       "\r\n"
+                       "[options]\n"
+                       "  elementfile =  /data/elements.data\t\n"
+                       "Extra=1\n"
+                       "[Last]\r"
+                       "flag");
     auto window = MakeWindow();
     EXPECT_EQ(window->ElemFile->FileName(), QStringLiteral("/data/elements.data"));
     EXPECT_EQ(window->PathFile->FileName(), QString());
@@ -71,17 +72,18 @@ TEST_F(SettingsTest, OtherSectionsSurviveAndCommentsAndBlankLinesGo)
     window->PathFile->SetFileName(QStringLiteral("/data/path.data"));
     window->close();
 
-    EXPECT_EQ(fixture::ReadFile(SettingsFile()), Bom + "[General]\r\n"
-                                                       "Lang=2\r\n"
-                                                       "\r\n"
-                                                       "[options]\r\n"
-                                                       "ElementFile=/data/elements.data\r\n"
-                                                       "Extra=1\r\n"
-                                                       "PathFile=/data/path.data\r\n"
-                                                       "\r\n"
-                                                       "[Last]\r\n"
-                                                       "flag\r\n"
-                                                       "\r\n");
+    EXPECT_EQ(fixture::ReadFile(SettingsFile()), Bom +
+                                                     "[General]\r\n"
+                                                     "Lang=2\r\n"
+                                                     "\r\n"
+                                                     "[options]\r\n"
+                                                     "ElementFile=/data/elements.data\r\n"
+                                                     "Extra=1\r\n"
+                                                     "PathFile=/data/path.data\r\n"
+                                                     "\r\n"
+                                                     "[Last]\r\n"
+                                                     "flag\r\n"
+                                                     "\r\n");
 }
 
 TEST_F(SettingsTest, UnreadableSettingsAreReportedAndTheWindowStillWorks)

@@ -10,11 +10,11 @@
 #include "ExtRepl.h"
 #include "ExtSave.h"
 #include "Forms.h"
+#include "ShadowLabel.h"
+#include "history.h"
 #include "proctype.h"
 #include "selelement2010.h"
 #include "selicon.h"
-#include "ShadowLabel.h"
-#include "history.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,8 +34,8 @@ TEST_F(StartupTest, WindowsAreCreatedHiddenInOrderAndDestroyedLastCreatedFirst)
 {
     CreateForms(Folder(), messages.Sink());
 
-    const std::vector<QWidget*> inOrder = {ScrivelMainForm, HistoryFrm, ProctypeForm, IconSel, ExportReplaceForm,
-                                           SelElem,         ExtFindForm, ExtModForm,  ExtReplForm, ExtSaveForm};
+    const std::vector<QWidget*> inOrder = {ScrivelMainForm, HistoryFrm,  ProctypeForm, IconSel,     ExportReplaceForm,
+                                           SelElem,         ExtFindForm, ExtModForm,   ExtReplForm, ExtSaveForm};
     for (const QWidget* form : inOrder)
         ASSERT_NE(form, nullptr);
     EXPECT_EQ(Forms(), inOrder);
@@ -50,8 +50,9 @@ TEST_F(StartupTest, WindowsAreCreatedHiddenInOrderAndDestroyedLastCreatedFirst)
     }
     DestroyForms();
 
-    EXPECT_EQ(destroyed, (QStringList{"ExtSaveForm", "ExtReplForm", "ExtModForm", "ExtFindForm", "SelElem",
-                                      "ExportReplaceForm", "IconSel", "ProctypeForm", "HistoryFrm", "ScrivelMainForm"}));
+    EXPECT_EQ(destroyed,
+              (QStringList{"ExtSaveForm", "ExtReplForm", "ExtModForm", "ExtFindForm", "SelElem", "ExportReplaceForm",
+                           "IconSel", "ProctypeForm", "HistoryFrm", "ScrivelMainForm"}));
     EXPECT_EQ(ScrivelMainForm, nullptr);
     EXPECT_EQ(HistoryFrm, nullptr);
     EXPECT_EQ(ExtSaveForm, nullptr);

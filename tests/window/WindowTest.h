@@ -38,5 +38,5 @@ protected:
 
     QTemporaryDir folder;
     MessageRecorder messages;  // the generation's message boxes
-    MessageRecorder errors;  // the application's error reports
+    MessageRecorder errors;    // the application's error reports
 };
