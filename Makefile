@@ -93,7 +93,7 @@ fuzz-regress: fuzz-build
 # One style for the whole tree (.clang-format), with Debian 12's clang-format 14: `make format`
 # rewrites the files, `make format-check` (run by CI) fails on any difference.
 CLANG_FORMAT := clang-format-14
-SOURCES       = $(shell git ls-files '*.cpp' '*.h')
+SOURCES       = $(shell find app bench editor gamedata platform tests -name '*.cpp' -o -name '*.h' | sort)
 
 .PHONY: format format-check format-deps
 
@@ -104,4 +104,5 @@ format: format-deps
 	@$(CLANG_FORMAT) -i $(SOURCES) && echo "$(words $(SOURCES)) files formatted"
 
 format-check: format-deps
+	@[ -n "$(SOURCES)" ] || { echo "no sources found" >&2; exit 1; }
 	@$(CLANG_FORMAT) --dry-run --Werror $(SOURCES) && echo "$(words $(SOURCES)) files follow .clang-format"
