@@ -89,10 +89,7 @@ constexpr std::size_t PrefetchDistance = 8;
 
 char* PutIconField(char* out, std::string_view path)
 {
-    std::size_t start = path.size();
-    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':')
-        --start;
-    const char* at = path.data() + start;
+    const char* at = path.data() + GamePathNameStart(path);
     const char* const end = path.data() + path.size();
     while (at < end) {
         const auto byte = static_cast<unsigned char>(*at);

@@ -219,8 +219,5 @@ void TScrivelMainForm::keyPressEvent(QKeyEvent* event)
 void TScrivelMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    CentreOnScreen(*this);
+    CentreOnFirstShow(*this, centred_);
 }

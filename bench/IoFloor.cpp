@@ -1,7 +1,8 @@
 #include "IoFloor.h"
 
+#include "ReplacedFile.h"
+
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
 #include <cerrno>
@@ -17,7 +18,7 @@ namespace {
 
 class FileHandle {
 public:
-    FileHandle(const std::string& fileName, int flags) : fd_(::open(fileName.c_str(), flags | O_CLOEXEC, 0666))
+    FileHandle(const std::string& fileName, int flags) : fd_(::open(fileName.c_str(), flags | O_CLOEXEC))
     {
         if (fd_ < 0)
             Fail("cannot open", fileName);
@@ -47,49 +48,21 @@ void ReadThrough(const std::string& fileName, std::vector<char>& buffer)
     }
 }
 
-void WriteAll(int fd, const char* bytes, std::size_t count, const std::string& fileName)
-{
-    while (count > 0) {
-        const ssize_t wrote = ::write(fd, bytes, count);
-        if (wrote < 0 && errno == EINTR)
-            continue;
-        if (wrote < 0)
-            Fail("cannot write", fileName);
-        bytes += wrote;
-        count -= static_cast<std::size_t>(wrote);
-    }
-}
-
 }  // namespace
 
-void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, const std::string& outputFile,
+void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, const QString& outputFile,
                 std::uint64_t outputBytes, std::vector<char>& buffer)
 {
     buffer.resize(IoFloorBlock);
     ReadThrough(elementsFile, buffer);
     ReadThrough(pathFile, buffer);
 
-    // Whatever the last read left in the buffer stands for the output's bytes. They go
-    // into a new file beside the existing one, synced and renamed over it, with the
-    // folder synced after the rename, as the generation replaces items_ext.txt.
-    struct stat existing {};
-    if (::stat(outputFile.c_str(), &existing) != 0)
-        Fail("cannot stat", outputFile);
-    const std::size_t slash = outputFile.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : outputFile.substr(0, slash);
-    const std::string beside = folder + "/." + outputFile.substr(slash + 1) + ".new";
-    {
-        const FileHandle output(beside, O_WRONLY | O_CREAT | O_EXCL);
-        for (std::uint64_t left = outputBytes; left > 0;) {
-            const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
-            WriteAll(output.Get(), buffer.data(), part, beside);
-            left -= part;
-        }
-        if (::fsync(output.Get()) != 0)
-            Fail("cannot sync", beside);
+    // Whatever the last read left in the buffer stands for the output's bytes.
+    ReplacedFile output(outputFile);
+    for (std::uint64_t left = outputBytes; left > 0;) {
+        const std::size_t part = static_cast<std::size_t>(std::min<std::uint64_t>(left, buffer.size()));
+        output.Write(buffer.data(), part);
+        left -= part;
     }
-    if (::rename(beside.c_str(), outputFile.c_str()) != 0)
-        Fail("cannot rename", beside);
-    const FileHandle directory(folder, O_RDONLY | O_DIRECTORY);
-    ::fsync(directory.Get());
+    output.Commit();
 }

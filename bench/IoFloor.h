@@ -2,8 +2,10 @@
 // The least work any generation has to do: read both inputs completely through one
 // reused buffer, as the generation's readers do, and replace an existing file in the
 // output folder with as many bytes as the generation wrote, as the generation replaces
-// items_ext.txt: a new file beside it, synced, renamed over it. The benchmark measures
-// against it.
+// items_ext.txt, through the same ReplacedFile: a new file beside it, synced, renamed over
+// it. The benchmark measures against it.
+
+#include <QString>
 
 #include <cstdint>
 #include <string>
@@ -14,6 +16,6 @@ constexpr std::size_t IoFloorBlock = 1u << 20;
 
 // Reads both files through `buffer` (IoFloorBlock bytes, reused from run to run), then
 // replaces `outputFile`, which already exists, with `outputBytes` bytes. An input that
-// cannot be read counts as empty. Throws std::runtime_error on any other failure.
-void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, const std::string& outputFile,
+// cannot be read counts as empty. Throws std::runtime_error or EError on any other failure.
+void RunIoFloor(const std::string& elementsFile, const std::string& pathFile, const QString& outputFile,
                 std::uint64_t outputBytes, std::vector<char>& buffer);

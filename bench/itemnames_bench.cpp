@@ -82,12 +82,12 @@ double TimeGeneration(const Arguments& arguments, const MessageSink& sink)
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double TimeIoFloor(const Arguments& arguments, const std::string& scratchFile, std::uint64_t outputBytes,
+double TimeIoFloor(const Arguments& arguments, const QString& floorFile, std::uint64_t outputBytes,
                    std::vector<char>& buffer)
 {
     const auto start = Clock::now();
     RunIoFloor(QFile::encodeName(arguments.elements).toStdString(), QFile::encodeName(arguments.path).toStdString(),
-               scratchFile, outputBytes, buffer);
+               floorFile, outputBytes, buffer);
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
@@ -116,12 +116,10 @@ int Run(const Arguments& arguments)
     QFile::remove(outputFile);
     // The floor replaces a file that exists, as every timed generation replaces items_ext.txt.
     const QString floorFile = QDir(arguments.outDir).filePath(QStringLiteral("io_floor_output.tmp"));
-    QFile::remove(QDir(arguments.outDir).filePath(QStringLiteral(".io_floor_output.tmp.new")));
     if (QFile floorOutput(floorFile); !floorOutput.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         std::fprintf(stderr, "itemnames_bench: cannot create %s\n", qPrintable(floorFile));
         return 1;
     }
-    const std::string scratchFile = QFile::encodeName(floorFile).toStdString();
 
     // The first run shows its messages and warms the page cache; it is not counted. Nothing
     // ran before it, so the process's peak memory after it is the generation's own.
@@ -129,16 +127,16 @@ int Run(const Arguments& arguments)
     const double generationPeak = PeakMegabytes();
     const auto outputBytes = static_cast<std::uint64_t>(QFileInfo(outputFile).size());
     std::vector<char> floorBuffer;
-    TimeIoFloor(arguments, scratchFile, outputBytes, floorBuffer);
+    TimeIoFloor(arguments, floorFile, outputBytes, floorBuffer);
 
     const MessageSink discard = [](const QString&) {};
     std::vector<double> generation;
     std::vector<double> ioFloor;
     for (int run = 0; run < arguments.repeat; ++run) {
         generation.push_back(TimeGeneration(arguments, discard));
-        ioFloor.push_back(TimeIoFloor(arguments, scratchFile, outputBytes, floorBuffer));
+        ioFloor.push_back(TimeIoFloor(arguments, floorFile, outputBytes, floorBuffer));
     }
-    std::remove(scratchFile.c_str());
+    QFile::remove(floorFile);
 
     const double generationMedian = Median(generation);
     const double ioFloorMedian = Median(ioFloor);

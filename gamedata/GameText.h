@@ -15,11 +15,13 @@ constexpr std::uint16_t GameCodePage = 936;
 
 // Paths as the game stores them: folders end at a backslash or a colon; a forward
 // slash is no separator. Where the file name begins: just after the last backslash
-// or colon, or 0.
-inline qsizetype GamePathNameStart(QStringView Path)
+// or colon, or 0. For UTF-16 and UTF-8 paths alike: neither separator is part of a
+// longer UTF-8 sequence.
+template <typename Text>
+constexpr qsizetype GamePathNameStart(const Text& Path)
 {
-    qsizetype start = Path.size();
-    while (start > 0 && Path[start - 1] != QLatin1Char('\\') && Path[start - 1] != QLatin1Char(':'))
+    auto start = static_cast<qsizetype>(Path.size());
+    while (start > 0 && Path[start - 1] != u'\\' && Path[start - 1] != u':')
         --start;
     return start;
 }

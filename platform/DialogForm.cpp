@@ -42,10 +42,7 @@ void TDialogForm::keyPressEvent(QKeyEvent* event)
 void TDialogForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (centred_)
-        return;
-    centred_ = true;
-    CentreOnScreen(*this);
+    CentreOnFirstShow(*this, centred_);
 }
 
 bool PressFocusedButton(QWidget& Window, QKeyEvent* Event)

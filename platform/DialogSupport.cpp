@@ -6,8 +6,11 @@
 #include <QScreen>
 #include <QWidget>
 
-void CentreOnScreen(QWidget& Window)
+void CentreOnFirstShow(QWidget& Window, bool& Centred)
 {
+    if (Centred)
+        return;
+    Centred = true;
     if (const QScreen* screen = Window.screen())
         Window.move(screen->availableGeometry().center() - Window.frameGeometry().center() + Window.pos());
 }

@@ -9,9 +9,10 @@ class QIcon;
 class QPushButton;
 class QWidget;
 
-// Moves a window so that its frame stands in the middle of its screen's work area;
-// called once the window is shown, when the frame's size is known.
-void CentreOnScreen(QWidget& Window);
+// Moves a window so that its frame stands in the middle of its screen's work area, the
+// first time it is shown (called from its showEvent, when the frame's size is known);
+// `Centred` remembers that it was, so that later showings keep where the user put it.
+void CentreOnFirstShow(QWidget& Window, bool& Centred);
 
 // A drop-down list (no typing) of Items with the first one chosen.
 QComboBox* MakeDropDownList(QWidget* Parent, const QString& Name, const QStringList& Items, QRect At);
