@@ -5,7 +5,7 @@ BUILD_DIR  ?= build
 BUILD_TYPE ?= RelWithDebInfo
 # Warnings are errors where we test (`make test`, CI), not where a user just builds to run.
 WERROR     ?= OFF
-PACKAGES   := cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core locales
+PACKAGES   := cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core fonts-wqy-microhei locales
 # The users run Russian desktops: the suite runs in the C locale and again under ru_RU.UTF-8,
 # which is compiled into the build folder when the system has not generated it.
 RU_SYSTEM  := $(shell locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8' && echo yes)

@@ -54,7 +54,8 @@ std::unique_ptr<QMessageBox> MakePlainBox(const QString& Text, MessageBoxKind Ki
     return box;
 }
 
-// A box whose text scrolls in a read-only view, as high as the screen allows.
+// A box whose text shows in a read-only view, wrapped to the box's width: as high as
+// the text needs, scrolling when the screen is not high enough.
 std::unique_ptr<QDialog> MakeScrollingBox(const QString& Text, MessageBoxKind Kind)
 {
     auto box = std::make_unique<QDialog>(
@@ -62,8 +63,9 @@ std::unique_ptr<QDialog> MakeScrollingBox(const QString& Text, MessageBoxKind Ki
     box->setWindowTitle(ApplicationTitle());
     auto* layout = new QGridLayout(box.get());
 
+    QLabel* icon = nullptr;
     if (Kind == MessageBoxKind::Error) {
-        auto* icon = new QLabel(box.get());
+        icon = new QLabel(box.get());
         const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
         icon->setPixmap(box->style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(size, size));
         icon->setAlignment(Qt::AlignTop);
@@ -82,12 +84,19 @@ std::unique_ptr<QDialog> MakeScrollingBox(const QString& Text, MessageBoxKind Ki
     // Enter closes the box at once; the text is reached with the mouse or Tab.
     ok->setFocus();
 
+    const QMargins margins = layout->contentsMargins();
+    const int iconColumn = icon ? icon->sizeHint().width() + layout->horizontalSpacing() : 0;
+    const int frame = margins.left() + margins.right() + iconColumn;
     const QRect area = AvailableArea();
-    const int textWidth =
-        view->WidthForMeasuredLines() + layout->contentsMargins().left() + layout->contentsMargins().right();
-    const int width = std::clamp(textWidth, 420, std::max(420, area.width() * 3 / 4));
+    const int width = std::clamp(view->WidthForFirstLines() + frame, 420, std::max(420, area.width() * 3 / 4));
+
+    const int around = margins.top() + layout->verticalSpacing() + buttons->sizeHint().height() + margins.bottom();
+    const int viewHeight = view->HeightForWidth(width - frame, MaxBoxHeight() - around);
+    // The room of its scroll bars would make a view of a row or two taller than its text.
+    view->setMinimumHeight(std::min(viewHeight, view->minimumSizeHint().height()));
+    const int height = around + std::max(viewHeight, icon ? icon->sizeHint().height() : 0);
     box->setMaximumHeight(MaxBoxHeight());
-    box->resize(width, MaxBoxHeight());
+    box->resize(width, std::min(height, MaxBoxHeight()));
     return box;
 }
 
@@ -112,7 +121,7 @@ std::unique_ptr<QDialog> MakeMessageBox(const QString& Text, MessageBoxKind Kind
 {
     if (MayFitPlainBox(Text)) {
         std::unique_ptr<QMessageBox> plain = MakePlainBox(Text, Kind);
-        // A long word is not wrapped: the box would grow past the screen's width.
+        // The box does not wrap a long word (a path): it would grow past the screen's width.
         const QSize size = plain->sizeHint();
         if (size.height() <= MaxBoxHeight() && size.width() <= AvailableArea().width())
             return plain;

@@ -1,8 +1,9 @@
 #pragma once
 // The program's message boxes, captioned with the application title, one OK button
-// (the default). A box never grows past the screen's available height: a text too
-// long for a plain box scrolls inside it in a read-only view, where it can be
-// selected and copied.
+// (the default). A box never grows past the screen's available area: a text too
+// long or too wide for a plain box shows in a read-only view, where it can be
+// selected and copied; its lines wrap to the box's width, and it scrolls when
+// the screen is not high enough.
 
 #include "MessageSink.h"
 

@@ -1,10 +1,12 @@
 #pragma once
-// A read-only view of a long plain text, line by line: it keeps the text as given
-// (shared, not copied) and where each line starts, and lays out only the lines in
-// sight, so a text of a million lines shows at once. Text can be selected with the
-// mouse (Shift extends) or all at once (Ctrl+A) and copied (Ctrl+C). Lines end at
-// LF; a CR before it is not shown. Keys the view does not use (Enter, Esc) go on to
-// its window.
+// A read-only view of a long plain text, row by row: it keeps the text as given
+// (shared, not copied) and where each row starts, and lays out only the rows in
+// sight, so a text of a million lines shows at once. A line wider than the view
+// wraps after the last path separator ('/' or '\') or space that fits, or else after
+// the last character that fits; nothing scrolls sideways. Text can be selected with
+// the mouse (Shift extends) or all at once (Ctrl+A) and copied (Ctrl+C), as it was
+// given, without the wrapping. Lines end at LF; a CR before it is not shown. Keys the
+// view does not use (Enter, Esc) go on to its window.
 
 #include <QAbstractScrollArea>
 #include <QString>
@@ -16,19 +18,23 @@ class TTextLinesView : public QAbstractScrollArea {
 public:
     explicit TTextLinesView(const QString& Text, QWidget* Parent = nullptr);
 
-    qsizetype LineCount() const;
-    QString LineText(qsizetype Line) const;
+    // The rows as the view's present width wraps them.
+    qsizetype RowCount();
+    QString RowText(qsizetype Row);
     // The selection with LF between its lines.
     QString SelectedText() const;
     void SelectAll();
     // Puts the selection on the clipboard.
     void Copy() const;
-    // The view's width that shows the widest line measured so far (the first lines,
-    // and every line that has been in sight) without scrolling sideways.
-    int WidthForMeasuredLines() const;
+    // The view's width that shows the widest of the first lines without wrapping.
+    int WidthForFirstLines() const;
+    // The view's height that shows every row when the view is Width wide, or Limit
+    // when that is less.
+    int HeightForWidth(int Width, int Limit) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -36,16 +42,31 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    qsizetype LineEnd(qsizetype Line) const;
-    qsizetype FirstLineInSight() const;
-    int LinesInSight() const;
-    qsizetype OffsetAt(QPoint At) const;
-    void MeasureLine(qsizetype Line);
-    void UpdateScrollRanges();
+    // Each character's advance, measured once: a wrap adds them up instead of laying
+    // out every line.
+    const float* AdvanceTable() const;
+    float Advance(qsizetype At) const;
+    qreal LineWidth(qsizetype Start, qsizetype End) const;
+    // Adds the row starts of the line from Start to End, up to MaxRows rows in all.
+    void WrapLine(qsizetype Start, qsizetype End, qreal Room, std::vector<qsizetype>& Starts, qsizetype MaxRows) const;
+    // The room for text in a row of a view Width wide; the scroll bar's room is
+    // always kept, so that showing it never wraps the text anew.
+    qreal TextRoom(int Width) const;
+    // Row starts of the text wrapped at Room, counting at most MaxRows rows.
+    std::vector<qsizetype> WrapText(qreal Room, qsizetype MaxRows) const;
+    void WrapForPresentWidth();
+    qsizetype RowEnd(qsizetype Row) const;
+    bool RowEndsLine(qsizetype Row) const;
+    qsizetype FirstRowInSight() const;
+    int RowsInSight() const;
+    qsizetype OffsetAt(QPoint At);
+    void UpdateScrollRange();
 
     QString text_;
-    std::vector<qsizetype> lineStarts_;
+    qsizetype lineCount_ = 1;
+    mutable std::vector<float> advances_;
+    std::vector<qsizetype> rowStarts_;
+    qreal wrappedAt_ = -1;
     qsizetype anchor_ = 0;
     qsizetype cursor_ = 0;
-    int widest_ = 0;
 };

@@ -1,5 +1,6 @@
 // The message boxes: a plain box for a short text; a text too long for the screen
-// scrolls inside a box that fits it, with OK in sight and the default.
+// wraps to the box's width and scrolls inside a box that fits it, with OK in sight
+// and the default.
 
 #include "Application.h"
 #include "MessageBox.h"
@@ -53,24 +54,35 @@ protected:
     void SetUp() override { SetMessageBoxSink({}); }
 };
 
-TEST_F(MessageBoxTest, ShortTextsGetAPlainBoxLongOnesScrollInABoxThatFitsTheScreen)
+// Every row of the view in sight lies within its width: nothing is cut off at the right.
+void ExpectRowsInSightFit(TTextLinesView& View)
+{
+    const int first = View.verticalScrollBar()->value();
+    const int inSight = View.viewport()->height() / View.fontMetrics().lineSpacing();
+    for (qsizetype row = first; row < std::min<qsizetype>(View.RowCount(), first + inSight); ++row)
+        EXPECT_LE(View.fontMetrics().horizontalAdvance(View.RowText(row)), View.viewport()->width()) << row;
+}
+
+TEST_F(MessageBoxTest, ShortTextsGetAPlainBoxLongOnesWrapAndScrollInABoxThatFitsTheScreen)
 {
     const int maxHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
     const struct {
         const char* name;
         QString text;
         MessageBoxKind kind;
+        bool inView;
         bool scrolls;
     } cases[] = {
-        {"short", QStringLiteral("Укажите файл path.data"), MessageBoxKind::Plain, false},
-        {"short markup", QStringLiteral("<b>x</b>"), MessageBoxKind::Plain, false},
-        {"short error", QStringLiteral("'abc' is not a valid integer value."), MessageBoxKind::Error, false},
-        {"30 skipped", ResultText(30), MessageBoxKind::Plain, false},
-        {"100 skipped", ResultText(100), MessageBoxKind::Plain, true},
-        {"100 skipped error", ResultText(100), MessageBoxKind::Error, true},
-        {"one long line", QString(100000, QLatin1Char('x')), MessageBoxKind::Plain, true},
-        {"one long word", QStringLiteral("/home/") + QString(400, QLatin1Char('x')), MessageBoxKind::Plain, true},
-        {"a million skipped", ResultText(1000000), MessageBoxKind::Plain, true},
+        {"short", QStringLiteral("Укажите файл path.data"), MessageBoxKind::Plain, false, false},
+        {"short markup", QStringLiteral("<b>x</b>"), MessageBoxKind::Plain, false, false},
+        {"short error", QStringLiteral("'abc' is not a valid integer value."), MessageBoxKind::Error, false, false},
+        {"30 skipped", ResultText(30), MessageBoxKind::Plain, false, false},
+        {"100 skipped", ResultText(100), MessageBoxKind::Plain, true, true},
+        {"100 skipped error", ResultText(100), MessageBoxKind::Error, true, true},
+        {"one long line", QString(100000, QLatin1Char('x')), MessageBoxKind::Plain, true, true},
+        {"one long word", QStringLiteral("/home/") + QString(400, QLatin1Char('x')), MessageBoxKind::Plain, true,
+         false},
+        {"a million skipped", ResultText(1000000), MessageBoxKind::Plain, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +95,7 @@ TEST_F(MessageBoxTest, ShortTextsGetAPlainBoxLongOnesScrollInABoxThatFitsTheScre
 
         auto* view = box->findChild<TTextLinesView*>();
         auto* plain = qobject_cast<QMessageBox*>(box.get());
-        if (!c.scrolls) {
+        if (!c.inView) {
             ASSERT_NE(plain, nullptr);
             EXPECT_EQ(plain->text(), c.text);
             EXPECT_EQ(plain->textFormat(), Qt::PlainText);
@@ -92,11 +104,68 @@ TEST_F(MessageBoxTest, ShortTextsGetAPlainBoxLongOnesScrollInABoxThatFitsTheScre
         }
         EXPECT_EQ(plain, nullptr);
         ASSERT_NE(view, nullptr);
-        EXPECT_EQ(view->LineCount(), c.text.count(QLatin1Char('\n')) + 1);
+        EXPECT_GE(view->RowCount(), c.text.count(QLatin1Char('\n')) + 1);
         // Compared as a truth: a failure would print a line of 100,000 characters.
-        EXPECT_TRUE(view->LineText(view->LineCount() - 1) == c.text.mid(c.text.lastIndexOf(QLatin1Char('\n')) + 1));
-        EXPECT_GT(view->verticalScrollBar()->maximum() + view->horizontalScrollBar()->maximum(), 0);
+        EXPECT_TRUE(c.text.endsWith(view->RowText(view->RowCount() - 1)));
+        EXPECT_EQ(view->verticalScrollBar()->maximum() > 0, c.scrolls);
+        EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+        ExpectRowsInSightFit(*view);
     }
+}
+
+// "<path> не найден" for paths of the longest length a path field holds.
+TEST_F(MessageBoxTest, ALongPathWrapsAtItsSeparatorsInABoxAsHighAsItsText)
+{
+    auto pathOf = [](const QString& Folder, QChar Separator) {
+        QString path = QStringLiteral("/home/user");
+        while (path.size() < 240)
+            path += Separator + Folder;
+        return (path + Separator + QStringLiteral("elements.data")).right(255);
+    };
+    const struct {
+        const char* name;
+        QString path;
+        QChar lastOfRow;  // where each row but the last must end; nothing when anywhere
+    } cases[] = {
+        {"slashes", pathOf(QStringLiteral("игра"), QLatin1Char('/')), QLatin1Char('/')},
+        {"backslashes", pathOf(QStringLiteral("装备"), QLatin1Char('\\')), QLatin1Char('\\')},
+        {"no separator", QString(255, QLatin1Char('x')), QChar()},
+    };
+    for (const MessageBoxKind kind : {MessageBoxKind::Plain, MessageBoxKind::Error})
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.name);
+            const QString text = c.path + QStringLiteral(" не найден");
+            const std::unique_ptr<QDialog> box = MakeMessageBox(text, kind);
+            box->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+            ExpectFitsWithOkInSight(*box);
+            auto* view = box->findChild<TTextLinesView*>();
+            ASSERT_NE(view, nullptr);
+
+            // A few rows, all in sight, each within the view's width, together the whole text.
+            const qsizetype rows = view->RowCount();
+            EXPECT_GE(rows, 2);
+            EXPECT_LE(rows, 4);
+            EXPECT_EQ(view->verticalScrollBar()->maximum(), 0);
+            EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+            ExpectRowsInSightFit(*view);
+            QString shown;
+            for (qsizetype row = 0; row < rows; ++row) {
+                shown += view->RowText(row);
+                if (row + 1 < rows && !c.lastOfRow.isNull()) {
+                    EXPECT_TRUE(view->RowText(row).endsWith(c.lastOfRow)) << view->RowText(row).toStdString();
+                }
+            }
+            EXPECT_EQ(shown, text);
+            // As high as the rows and the button need, not as high as the screen.
+            EXPECT_GE(view->viewport()->height(), rows * view->fontMetrics().lineSpacing());
+            EXPECT_LE(box->height(), (rows + 5) * view->fontMetrics().lineSpacing() + OnlyButton(*box)->height());
+
+            // The copy is the text as given, without the wrapping.
+            QTest::keyClick(view, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
+        }
 }
 
 TEST_F(MessageBoxTest, TheLongResultBoxClosesWithEnterAndItsTextCopiesWithTheKeyboard)
