@@ -127,6 +127,8 @@ protected:
         ModKind = 0;
         ElemRows.clear();
         SaveListNo = 0;
+        ProctypeMask = 0;
+        SelectedElemId.clear();
     }
 
     // Shows the dialog as a caller does, without a modal loop.
