@@ -220,4 +220,5 @@ void TScrivelMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     CentreOnFirstShow(*this, centred_);
+    FocusFirstControl(*this);
 }

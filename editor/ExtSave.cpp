@@ -203,6 +203,8 @@ TExtSaveForm::TExtSaveForm(QWidget* Parent) : TDialogForm(Parent, Qt::MSWindowsF
                            FormatSel3,     sBitBtn13,         NoDoubleCheck};
     for (std::size_t i = 1; i < std::size(tabOrder); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
+    // The three share the form as parent: one group, as the radio group's items are.
+    JoinAsRadioGroup({FormatSel1, FormatSel2, FormatSel3}, this);
 
     connect(SaveType, &TRadioGroup::ItemClicked, this, &TExtSaveForm::AddIDCheckClick);
     connect(AddIDCheck, &QCheckBox::clicked, this, &TExtSaveForm::AddIDCheckClick);

@@ -65,7 +65,6 @@ std::int32_t PackProctypeFlags(ProctypeFlags Flags)
 TProctypeForm::TProctypeForm(QWidget* Parent)
     : TDialogForm(Parent, Qt::MSWindowsFixedSizeDialogHint),
       sGroupBox1(new QGroupBox(QStringLiteral("Выберите запреты"), this)),
-      sBitBtn1(new QPushButton(QStringLiteral("OK"), this)),
       siLang_ProctypeForm(this, {QStringLiteral("Русский"), QStringLiteral("English"), QStringLiteral("Português"),
                                  QStringLiteral("Chinese"), QStringLiteral("Spanish")})
 {
@@ -76,7 +75,8 @@ TProctypeForm::TProctypeForm(QWidget* Parent)
     sGroupBox1->setObjectName(QStringLiteral("sGroupBox1"));
     sGroupBox1->setGeometry(6, 4, 499, 175);
 
-    // Created in bit order, which is also the tab order.
+    // Created in bit order, which is also the tab order, and before the button: the
+    // dialog opens on the first box.
     for (std::size_t index = 0; index < sCheckBox.size(); ++index) {
         const FlagBox& flag = FlagBoxes[index];
         QCheckBox* box = new QCheckBox(Text(flag.russian), sGroupBox1);
@@ -85,6 +85,7 @@ TProctypeForm::TProctypeForm(QWidget* Parent)
         sCheckBox[index] = box;
     }
 
+    sBitBtn1 = new QPushButton(QStringLiteral("OK"), this);
     sBitBtn1->setObjectName(QStringLiteral("sBitBtn1"));
     sBitBtn1->setGeometry(6, 184, 499, 36);
     // The style draws the disabled look of the glyph itself.

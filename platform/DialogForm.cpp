@@ -43,6 +43,9 @@ void TDialogForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     CentreOnFirstShow(*this, centred_);
+    // Not where the last showing left it, nor on the default button: one Space there
+    // would end the dialog, or change a choice the user has not looked at.
+    FocusFirstControl(*this);
 }
 
 bool PressFocusedButton(QWidget& Window, QKeyEvent* Event)

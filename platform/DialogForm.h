@@ -16,7 +16,8 @@ class TDialogForm : public QDialog {
     Q_OBJECT
 public:
     // A dialog with a title bar, a system menu and a close box, plus ExtraFlags; the
-    // skin's font; centred on the screen when first shown.
+    // skin's font; centred on the screen when first shown. Every showing starts with the
+    // focus on the first control of its tab order, which is all a dialog sets for it.
     explicit TDialogForm(QWidget* Parent, Qt::WindowFlags ExtraFlags = {});
 
     // Esc presses this button. Without one, Esc does nothing.

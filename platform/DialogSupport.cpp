@@ -15,6 +15,22 @@ void CentreOnFirstShow(QWidget& Window, bool& Centred)
         Window.move(screen->availableGeometry().center() - Window.frameGeometry().center() + Window.pos());
 }
 
+QWidget* FocusFirstControl(QWidget& Window)
+{
+    for (QWidget* control = Window.nextInFocusChain(); control && control != &Window;
+         control = control->nextInFocusChain()) {
+        // A control with a focus proxy hands its focus on; the proxy has its own place.
+        const bool tabStop = (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy();
+        if (tabStop && control->window() == &Window && control->isVisibleTo(&Window) && control->isEnabledTo(&Window)) {
+            // Not as a Tab gives it: an edit's text is not selected, so that the
+            // first key typed does not replace what the window opened with.
+            control->setFocus(Qt::OtherFocusReason);
+            return control;
+        }
+    }
+    return nullptr;
+}
+
 QComboBox* MakeDropDownList(QWidget* Parent, const QString& Name, const QStringList& Items, QRect At)
 {
     auto* combo = new QComboBox(Parent);

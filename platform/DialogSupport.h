@@ -14,6 +14,11 @@ class QWidget;
 // `Centred` remembers that it was, so that later showings keep where the user put it.
 void CentreOnFirstShow(QWidget& Window, bool& Centred);
 
+// Gives the focus to the first control of Window's tab order that can take it from
+// the keyboard (shown, enabled, a tab stop), as a Windows form does when it opens;
+// returns that control, or null when there is none.
+QWidget* FocusFirstControl(QWidget& Window);
+
 // A drop-down list (no typing) of Items with the first one chosen.
 QComboBox* MakeDropDownList(QWidget* Parent, const QString& Name, const QStringList& Items, QRect At);
 

@@ -1,9 +1,106 @@
 #include "RadioGroup.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QRadioButton>
 
 #include <algorithm>
+
+namespace {
+
+class RadioKeys : public QObject {
+public:
+    RadioKeys(const QList<QAbstractButton*>& Buttons, QObject* Owner) : QObject(Owner)
+    {
+        for (QAbstractButton* button : Buttons) {
+            buttons_.append(button);
+            button->installEventFilter(this);
+            connect(button, &QAbstractButton::toggled, this, &RadioKeys::PlaceTabStop);
+        }
+        PlaceTabStop();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::EnabledChange:
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+            PlaceTabStop();
+            break;
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+                break;
+            switch (key->key()) {
+            case Qt::Key_Down:
+            case Qt::Key_Right:
+                ChooseNext(static_cast<QAbstractButton*>(watched), 1);
+                return true;
+            case Qt::Key_Up:
+            case Qt::Key_Left:
+                ChooseNext(static_cast<QAbstractButton*>(watched), -1);
+                return true;
+            default:
+                break;
+            }
+            break;
+        }
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static bool Usable(const QAbstractButton* button)
+    {
+        // A button already destroyed (the group going away) is no longer one.
+        return button && !button->isHidden() && button->isEnabledTo(button->parentWidget());
+    }
+
+    // Tab and Shift+Tab stop only at the chosen button; a click still focuses any.
+    void PlaceTabStop()
+    {
+        QAbstractButton* entry = nullptr;
+        for (QAbstractButton* button : buttons_) {
+            if (Usable(button) && (button->isChecked() || !entry))
+                entry = button;
+            if (entry && entry->isChecked())
+                break;
+        }
+        for (QAbstractButton* button : buttons_) {
+            if (button)
+                button->setFocusPolicy(button == entry ? Qt::StrongFocus : Qt::ClickFocus);
+        }
+    }
+
+    void ChooseNext(QAbstractButton* from, int step)
+    {
+        const auto count = buttons_.size();
+        const qsizetype start = buttons_.indexOf(QPointer<QAbstractButton>(from));
+        for (qsizetype distance = 1; distance < count; ++distance) {
+            QAbstractButton* candidate = buttons_[((start + step * distance) % count + count) % count];
+            if (!Usable(candidate))
+                continue;
+            candidate->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            // A click, as the user's: the group reports the item it chose.
+            candidate->click();
+            return;
+        }
+    }
+
+    QList<QPointer<QAbstractButton>> buttons_;
+};
+
+}  // namespace
+
+void JoinAsRadioGroup(const QList<QAbstractButton*>& Buttons, QObject* Owner)
+{
+    new RadioKeys(Buttons, Owner);
+}
 
 TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidget* Parent)
     : QGroupBox(Caption, Parent), items_(new QButtonGroup(this))
@@ -11,6 +108,7 @@ TRadioGroup::TRadioGroup(const QString& Caption, const QStringList& Items, QWidg
     for (int index = 0; index < Items.size(); ++index)
         items_->addButton(new QRadioButton(Items[index], this), index);
     connect(items_, &QButtonGroup::idClicked, this, &TRadioGroup::ItemClicked);
+    JoinAsRadioGroup(items_->buttons(), this);
 }
 
 int TRadioGroup::ItemIndex() const

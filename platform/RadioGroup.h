@@ -1,16 +1,25 @@
 #pragma once
 // A framed group of radio buttons, one per item, stacked in one column; the chosen
-// item is read and set by its index, as a Windows radio group is.
+// item is read and set by its index, as a Windows radio group is, and it takes the
+// keyboard as one (JoinAsRadioGroup).
 //
 // The items share the height below the caption evenly and follow the group's size,
 // unless the caller puts them in rows of its own with PlaceItems.
 
 #include <QGroupBox>
+#include <QList>
 
 #include <functional>
 
 class QAbstractButton;
 class QButtonGroup;
+
+// Makes Buttons one group for the keyboard, as radio buttons are on Windows: one tab
+// stop, the chosen button (the first usable one when none is chosen), and the arrow
+// keys choose the next or previous button and move the focus with it, round from the
+// last to the first. Disabled and hidden buttons are passed over. Lives as long as
+// Owner.
+void JoinAsRadioGroup(const QList<QAbstractButton*>& Buttons, QObject* Owner);
 
 class TRadioGroup : public QGroupBox {
     Q_OBJECT
