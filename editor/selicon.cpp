@@ -246,7 +246,6 @@ void TIconSel::imDrawBackBuffer(QPainter& Canvas)
 {
     if (!IconAtlasLoaded || SelCol < 0 || SelRow < 0)
         return;
-    Canvas.setBrush(Qt::NoBrush);
     Canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
     Canvas.setRenderHint(QPainter::Antialiasing, false);
     const QPoint corner = CellToScreen(SelCol, SelRow);
@@ -258,9 +257,13 @@ void TIconSel::imDrawBackBuffer(QPainter& Canvas)
         const int bottom = corner.y() + IconCellHeight - k;
         if (right <= left || bottom <= top)
             break;
-        Canvas.setPen(QPen(k % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 0, 0), 1));
-        // Right and bottom exclusive; Qt's outline reaches one pixel beyond the width.
-        Canvas.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+        const QColor colour = k % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 0, 0);
+        // Right and bottom exclusive, as four one-pixel strips: a stroked outline loses
+        // its bottom-right corner pixel when it starts left of the buffer.
+        Canvas.fillRect(left, top, right - left, 1, colour);
+        Canvas.fillRect(left, bottom - 1, right - left, 1, colour);
+        Canvas.fillRect(left, top, 1, bottom - top, colour);
+        Canvas.fillRect(right - 1, top, 1, bottom - top, colour);
     }
 }
 
