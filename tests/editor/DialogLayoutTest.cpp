@@ -18,6 +18,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -229,29 +230,34 @@ void ExpectTextsFit(QWidget& dialog)
 {
     dialog.show();
     QCoreApplication::processEvents();
-    const QList<QWidget*> widgets = dialog.findChildren<QWidget*>();
-    for (const QWidget* control : widgets) {
-        if (!ShowsText(*control) || !control->isVisibleTo(&dialog))
+    QList<const QWidget*> visible;
+    QHash<const QWidget*, TextPlace> texts;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&dialog))
             continue;
-        const TextPlace text = PlaceOfText(*control);
-        if (text.ink.isNull())
+        visible.append(widget);
+        if (ShowsText(*widget))
+            texts.insert(widget, PlaceOfText(*widget));
+    }
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        const QWidget& control = *text.key();
+        if (text->ink.isNull())
             continue;
-        const std::string name = Describe(*control).toStdString();
-        EXPECT_EQ(QFontInfo(control->font()).family(), QStringLiteral("DejaVu Sans")) << name;
-        EXPECT_TRUE(text.room.contains(text.ink))
-            << name << " draws " << Describe(text.ink) << " in " << Describe(text.room);
-        const QRect ink = InWindow(*control, text.ink);
-        const QRect placed = InWindow(*control, control->rect());
-        for (const QWidget* other : widgets) {
-            if (other == control || !other->isVisibleTo(&dialog) || other->isAncestorOf(control) ||
-                control->isAncestorOf(other))
+        const std::string name = Describe(control).toStdString();
+        EXPECT_EQ(QFontInfo(control.font()).family(), QStringLiteral("DejaVu Sans")) << name;
+        EXPECT_TRUE(text->room.contains(text->ink))
+            << name << " draws " << Describe(text->ink) << " in " << Describe(text->room);
+        const QRect ink = InWindow(control, text->ink);
+        const QRect placed = InWindow(control, control.rect());
+        for (const QWidget* other : visible) {
+            if (other == &control || other->isAncestorOf(&control) || control.isAncestorOf(other))
                 continue;
             const QRect around = InWindow(*other, other->rect());
             if (around.contains(placed))
                 continue;
             // Of a label, check box or radio button only what shows: its row may run on
             // under a control that stands over it.
-            const QRect occupied = ShowsText(*other) ? InWindow(*other, PlaceOfText(*other).shown) : around;
+            const QRect occupied = texts.contains(other) ? InWindow(*other, texts.value(other).shown) : around;
             EXPECT_FALSE(ink.intersects(occupied)) << name << " runs into " << Describe(*other).toStdString();
         }
     }
