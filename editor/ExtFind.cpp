@@ -10,7 +10,6 @@
 #include "MessageBox.h"
 #include "OrvoApplication.h"
 #include "RadioGroup.h"
-#include "SingleFloat.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
@@ -163,7 +162,7 @@ void TExtFindForm::sBitBtn13Click()
             ShowMessage(InputDataText());
             return;
         }
-        FindFloat = ToSingle(FloatEdit->Value());
+        FindFloat = FloatEdit->SingleValue();
         FindOp = ItemIndex(FloatCombo);
         break;
     case 3:

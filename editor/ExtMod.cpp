@@ -10,7 +10,6 @@
 #include "MessageBox.h"
 #include "OrvoApplication.h"
 #include "RadioGroup.h"
-#include "SingleFloat.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -164,7 +163,7 @@ void TExtModForm::sBitBtn13Click()
             ShowMessage(InputDataText());
             return;
         }
-        ModFloatOperand = ToSingle(StrToFloat(Edit2->Text()));
+        ModFloatOperand = StrToSingle(Edit2->Text());
         ModOp = ItemIndex(Combo2);
         break;
     case 3:

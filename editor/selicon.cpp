@@ -31,7 +31,8 @@ TIconSel* IconSel = nullptr;
 namespace {
 
 constexpr int PanelHeight = 57;
-constexpr int DataLabelWidth = 40;
+// The layout gave "Данные" 40 pixels for Tahoma; DejaVu Sans needs 41 and a fraction.
+constexpr int DataLabelWidth = 42;
 
 // Signed 32-bit products wrap instead of overflowing.
 std::int32_t Times(std::int32_t a, std::int32_t b)
@@ -95,7 +96,9 @@ TIconSel::TIconSel(QWidget* Parent)
     sPanel1 = Make<QFrame>(this, "sPanel1");
     sPanel1->setFrameShape(QFrame::NoFrame);
     Edit1 = MakeEdit(sPanel1, "Edit1", {8, 4, 193, 21}, true);
-    Label5 = MakeLabel(sPanel1, "Label5", QStringLiteral("мультибайт"), {202, 7});
+    // One pixel left of the layout's 202, right after Edit1: in DejaVu Sans the text
+    // needs the 63 pixels up to Edit3.
+    Label5 = MakeLabel(sPanel1, "Label5", QStringLiteral("мультибайт"), {201, 7});
     Edit3 = MakeEdit(sPanel1, "Edit3", {264, 4, 193, 21}, false);
     Button1 = MakeButton(sPanel1, "Button1", QStringLiteral("Найти"), {461, 4, 75, 20});
     Edit2 = MakeEdit(sPanel1, "Edit2", {8, 29, 193, 21}, true);
@@ -243,7 +246,6 @@ void TIconSel::imDrawBackBuffer(QPainter& Canvas)
 {
     if (!IconAtlasLoaded || SelCol < 0 || SelRow < 0)
         return;
-    Canvas.setBrush(Qt::NoBrush);
     Canvas.setCompositionMode(QPainter::CompositionMode_SourceOver);
     Canvas.setRenderHint(QPainter::Antialiasing, false);
     const QPoint corner = CellToScreen(SelCol, SelRow);
@@ -255,9 +257,13 @@ void TIconSel::imDrawBackBuffer(QPainter& Canvas)
         const int bottom = corner.y() + IconCellHeight - k;
         if (right <= left || bottom <= top)
             break;
-        Canvas.setPen(QPen(k % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 0, 0), 1));
-        // Right and bottom exclusive; Qt's outline reaches one pixel beyond the width.
-        Canvas.drawRect(QRect(left, top, right - left - 1, bottom - top - 1));
+        const QColor colour = k % 2 == 0 ? QColor(255, 255, 255) : QColor(255, 0, 0);
+        // Right and bottom exclusive, as four one-pixel strips: a stroked outline loses
+        // its bottom-right corner pixel when it starts left of the buffer.
+        Canvas.fillRect(left, top, right - left, 1, colour);
+        Canvas.fillRect(left, bottom - 1, right - left, 1, colour);
+        Canvas.fillRect(left, top, 1, bottom - top, colour);
+        Canvas.fillRect(right - 1, top, 1, bottom - top, colour);
     }
 }
 

@@ -29,6 +29,15 @@ double TDecimalSpinEdit::Value() const
     }
 }
 
+float TDecimalSpinEdit::SingleValue() const
+{
+    try {
+        return StrToSingle(Text());
+    } catch (const EConvertError&) {
+        return 0;
+    }
+}
+
 void TDecimalSpinEdit::SetValue(double Value)
 {
     SetText(FormatDecimal(Value, decimalPlaces_, decimalPlaces_));

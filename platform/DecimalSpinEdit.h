@@ -22,6 +22,8 @@ public:
     // The number the text holds; 0 when it holds none (empty or half typed), so
     // reading the value never fails.
     double Value() const;
+    // The same number rounded to a 32-bit float once, from the text (StrToSingle).
+    float SingleValue() const;
     // Writes Value with DecimalPlaces places: 0 with 6 places is "0,000000".
     void SetValue(double Value);
 

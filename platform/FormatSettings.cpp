@@ -1,6 +1,7 @@
 #include "FormatSettings.h"
 
 #include "Errors.h"
+#include "SingleFloat.h"
 
 #include <algorithm>
 #include <array>
@@ -118,9 +119,12 @@ std::int64_t StrToInt64(const QString& Text)
     return value;
 }
 
-double StrToFloat(const QString& Text)
+namespace {
+
+// Text as a decimal number in the C form (point, ASCII only, no "+"), which from_chars
+// reads whatever the locale; raises EConvertError where StrToFloat does.
+std::string DecimalInCForm(const QString& Text)
 {
-    // Rewritten into the C form (point, ASCII only), then read without the C library's locale.
     const QString trimmed = Text.trimmed();
     std::string plain;
     bool digits = false, separator = false, exponent = false;
@@ -139,24 +143,46 @@ double StrToFloat(const QString& Text)
                 plain += static_cast<char>(trimmed[++i].unicode());
             if (i + 1 == trimmed.size())
                 NotAFloat(Text);
-        } else if ((unit == QLatin1Char('+') || unit == QLatin1Char('-')) && i == 0) {
-            plain += static_cast<char>(unit.unicode());
-        } else {
+        } else if (unit == QLatin1Char('-') && i == 0) {
+            plain += '-';
+        } else if (unit != QLatin1Char('+') || i != 0) {
             NotAFloat(Text);
         }
     }
     if (!digits)
         NotAFloat(Text);
-    // from_chars reads the C form whatever the locale; it takes no "+" before the number.
-    const char* first = plain.data() + (plain.front() == '+' ? 1 : 0);
-    const char* last = plain.data() + plain.size();
+    return plain;
+}
+
+double CFormToDouble(const std::string& Plain, const QString& Text)
+{
     double value = 0;
-    const auto [end, error] = std::from_chars(first, last, value);
+    const auto [end, error] = std::from_chars(Plain.data(), Plain.data() + Plain.size(), value);
     // Results beyond the range, subnormal ones included, are refused as before.
-    if (error != std::errc() || end != last || !std::isfinite(value) ||
+    if (error != std::errc() || end != Plain.data() + Plain.size() || !std::isfinite(value) ||
         (value != 0 && std::fabs(value) < std::numeric_limits<double>::min()))
         NotAFloat(Text);
     return value;
+}
+
+}  // namespace
+
+double StrToFloat(const QString& Text)
+{
+    return CFormToDouble(DecimalInCForm(Text), Text);
+}
+
+float StrToSingle(const QString& Text)
+{
+    const std::string plain = DecimalInCForm(Text);
+    const float single = ToSingle(CFormToDouble(plain, Text));
+    if (!std::isinf(single))
+        return single;
+    // 2^128 - 2^103, where the float range ends, is a double itself: a text a little
+    // below it may have been rounded onto it. The text decides, rounded to a float once.
+    float direct = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), direct);
+    return error == std::errc() ? direct : single;
 }
 
 QString FormatDecimal(double Value, int MinDecimals, int MaxDecimals)

@@ -24,6 +24,10 @@ bool TryStrToInt(const QString& Text, std::int32_t& Value);
 // A decimal number with the process-wide separator and an optional exponent, blanks
 // around it allowed. Raises EConvertError "'TEXT' is not a valid floating point value".
 double StrToFloat(const QString& Text);
+// The same number rounded to the nearest 32-bit float, once, from the text: every
+// number below 2^128 - 2^103 in magnitude gives at most the largest float, the rest an
+// infinity of its sign. The same texts are refused.
+float StrToSingle(const QString& Text);
 
 // Value with at least minDecimals and at most maxDecimals digits after the separator
 // (rounded; further trailing zeros dropped), "-" before negative values, no thousands

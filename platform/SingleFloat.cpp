@@ -5,7 +5,15 @@
 
 float ToSingle(double Value)
 {
-    if (std::fabs(Value) > static_cast<double>(std::numeric_limits<float>::max()))
-        return Value > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    constexpr float Largest = std::numeric_limits<float>::max();
+    constexpr float Infinity = std::numeric_limits<float>::infinity();
+    // 2^128 - 2^103: halfway between the largest float and 2^128, where rounding to
+    // nearest (ties to even: to 2^128) starts to give an infinity.
+    constexpr double Overflow = 0x1.ffffffp127;
+    const double magnitude = std::fabs(Value);
+    if (magnitude >= Overflow)
+        return Value > 0 ? Infinity : -Infinity;
+    if (magnitude > static_cast<double>(Largest))
+        return Value > 0 ? Largest : -Largest;
     return static_cast<float>(Value);
 }

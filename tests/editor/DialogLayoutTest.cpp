@@ -1,4 +1,4 @@
-// Where the find, modify and replace dialogs put their controls, and how the radio
+// Where the dialogs put their controls, whether their texts fit, and how the radio
 // groups of every dialog draw their frames.
 
 #include "ExportReplace.h"
@@ -7,14 +7,26 @@
 #include "ExtRepl.h"
 #include "ExtSave.h"
 #include "RadioGroup.h"
+#include "proctype.h"
+#include "selelement2010.h"
+#include "selicon.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
@@ -121,6 +133,202 @@ TEST(RadioGroupFrames, EveryGroupsFrameRunsAboveItsFirstItem)
         const QAbstractButton* last = group->Item(group->Count() - 1);
         EXPECT_LE(last->geometry().bottom(), group->height() - 2) << "the last item stands inside the frame";
     }
+}
+
+// The pixels that Text, laid out in Box with Flags, covers, in Box's coordinates,
+// found by drawing it unclipped: a glyph may reach beyond its box or its advance (the
+// left stroke of "Д"), and that is where a cut shows.
+QRect InkOf(const QFont& font, const QRect& box, int flags, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const int margin = metrics.horizontalAdvance(text) + 4 * metrics.height();
+    QImage canvas(box.size().grownBy({margin, margin, margin, margin}), QImage::Format_RGB32);
+    canvas.fill(Qt::white);
+    QPainter painter(&canvas);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(margin, margin), box.size()), flags | Qt::TextDontClip, text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x)
+            if (canvas.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(box.left() - margin, box.top() - margin);
+}
+
+// The text of a label, check box or radio button, in its own coordinates; the room it
+// has there: the whole control, except the indicator of a check box or radio button;
+// and what of the control shows: the indicator and the text as far as the room goes.
+// No text gives no ink.
+struct TextPlace {
+    QRect ink;
+    QRect room;
+    QRect shown;
+};
+
+TextPlace PlaceOfText(const QWidget& control)
+{
+    if (const auto* label = qobject_cast<const QLabel*>(&control)) {
+        if (label->text().isEmpty())
+            return {};
+        const int margin = label->margin();
+        const QRect box = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+        const QRect ink = InkOf(label->font(), box, flags, label->text());
+        return {ink, label->rect(), ink & label->rect()};
+    }
+    const auto* button = qobject_cast<const QAbstractButton*>(&control);
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<const QRadioButton*>(button) != nullptr;
+    const QStyle& style = *button->style();
+    const QRect box =
+        style.subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, button);
+    const QRect indicator =
+        style.subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    const QRect room(QPoint(indicator.right() + 1, 0), button->rect().bottomRight());
+    if (button->text().isEmpty())
+        return {QRect(), room, indicator};
+    const QRect ink =
+        InkOf(button->font(), box, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic, button->text());
+    return {ink, room, indicator | (ink & room)};
+}
+
+bool ShowsText(const QWidget& control)
+{
+    return qobject_cast<const QLabel*>(&control) || qobject_cast<const QCheckBox*>(&control) ||
+           qobject_cast<const QRadioButton*>(&control);
+}
+
+std::string Describe(const QRect& rect)
+{
+    return QStringLiteral("(%1, %2, %3 x %4)")
+        .arg(rect.x())
+        .arg(rect.y())
+        .arg(rect.width())
+        .arg(rect.height())
+        .toStdString();
+}
+
+QString Describe(const QWidget& control)
+{
+    return control.window()->objectName() + QLatin1Char('.') + control.objectName() + QStringLiteral(" \"") +
+           control.property("text").toString() + QLatin1Char('"');
+}
+
+QRect InWindow(const QWidget& widget, const QRect& rect)
+{
+    return rect.translated(widget.mapTo(widget.window(), QPoint()));
+}
+
+// Every visible label, check box and radio button of Dialog, as it is shown: its text
+// drawn in its font, inside its rectangle and clear of every visible control around
+// it (a panel or group that the control stands on does not count).
+void ExpectTextsFit(QWidget& dialog)
+{
+    dialog.show();
+    QCoreApplication::processEvents();
+    QList<const QWidget*> visible;
+    QHash<const QWidget*, TextPlace> texts;
+    for (const QWidget* widget : dialog.findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(&dialog))
+            continue;
+        visible.append(widget);
+        if (ShowsText(*widget))
+            texts.insert(widget, PlaceOfText(*widget));
+    }
+    for (auto text = texts.cbegin(); text != texts.cend(); ++text) {
+        const QWidget& control = *text.key();
+        if (text->ink.isNull())
+            continue;
+        const std::string name = Describe(control).toStdString();
+        EXPECT_EQ(QFontInfo(control.font()).family(), QStringLiteral("DejaVu Sans")) << name;
+        EXPECT_TRUE(text->room.contains(text->ink))
+            << name << " draws " << Describe(text->ink) << " in " << Describe(text->room);
+        const QRect ink = InWindow(control, text->ink);
+        const QRect placed = InWindow(control, control.rect());
+        for (const QWidget* other : visible) {
+            if (other == &control || other->isAncestorOf(&control) || control.isAncestorOf(other))
+                continue;
+            const QRect around = InWindow(*other, other->rect());
+            if (around.contains(placed))
+                continue;
+            // Of a label, check box or radio button only what shows: its row may run on
+            // under a control that stands over it.
+            const QRect occupied = texts.contains(other) ? InWindow(*other, texts.value(other).shown) : around;
+            EXPECT_FALSE(ink.intersects(occupied)) << name << " runs into " << Describe(*other).toStdString();
+        }
+    }
+    dialog.hide();
+}
+
+TEST(DialogTexts, EveryTextFitsItsControlAndKeepsClearOfItsNeighbours)
+{
+    {
+        TIconSel picker;
+        ExpectTextsFit(picker);
+    }
+    {
+        TProctypeForm flags;
+        ExpectTextsFit(flags);
+    }
+    {
+        TExtReplForm replace;
+        ExpectTextsFit(replace);
+    }
+    {
+        TExtSaveForm save;
+        ExpectTextsFit(save);
+    }
+    {
+        TSelElem selector;
+        ExpectTextsFit(selector);
+    }
+    {
+        TExportReplaceForm exportReplace;
+        ExpectTextsFit(exportReplace);
+    }
+    // The find and modify dialogs show the inputs of one field kind at a time.
+    const std::uint8_t findKind = FindKind;
+    const std::uint8_t modKind = ModKind;
+    for (std::uint8_t kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(testing::Message() << "field kind " << int(kind));
+        FindKind = kind;
+        ModKind = kind;
+        TExtFindForm find;
+        find.CheckType();
+        ExpectTextsFit(find);
+        TExtModForm modify;
+        modify.CheckType();
+        ExpectTextsFit(modify);
+    }
+    FindKind = findKind;
+    ModKind = modKind;
+}
+
+TEST(IconPickerLayout, FieldsButtonsAndLabelsStandWithinTwoPixelsOfTheLayout)
+{
+    const TIconSel picker;
+    const Placed controls[] = {
+        {"Edit1", {8, 4, 193, 21}},       {"Label5", {202, 7, 0, 0}},       {"Edit3", {264, 4, 193, 21}},
+        {"Button1", {461, 4, 75, 20}},    {"Edit2", {8, 29, 193, 21}},      {"Label6", {218, 31, 0, 0}},
+        {"edit4", {264, 28, 193, 21}},    {"Button2", {461, 28, 75, 20}},   {"sBitBtn1", {541, 5, 114, 41}},
+        {"sBitBtn18", {658, 5, 114, 41}}, {"Label1", {847 - 40, 0, 40, 57}}};
+    for (const Placed& placed : controls) {
+        const auto* control = picker.findChild<QWidget*>(QLatin1String(placed.control));
+        ASSERT_NE(control, nullptr) << placed.control;
+        const QRect at = control->geometry();
+        EXPECT_LE(std::abs(at.x() - placed.at.x()), 2) << placed.control;
+        EXPECT_LE(std::abs(at.y() - placed.at.y()), 2) << placed.control;
+        // Labels take the size of their text.
+        if (placed.at.width() > 0) {
+            EXPECT_LE(std::abs(at.width() - placed.at.width()), 2) << placed.control;
+            EXPECT_LE(std::abs(at.height() - placed.at.height()), 2) << placed.control;
+        }
+    }
+    EXPECT_EQ(picker.Label1->geometry().right(), picker.sPanel1->width() - 1) << "Label1 keeps to the right edge";
 }
 
 }  // namespace

@@ -98,10 +98,13 @@ TEST_F(ExtFindDialog, AFractionalNumberIsTheNumberTheSpinEditHolds)
         int comparison;
         float stored;
     } cases[] = {
-        {"2,5", 1, 2.5f},      {"-0,25", 3, -0.25f},
+        {"2,5", 1, 2.5f},
+        {"-0,25", 3, -0.25f},
         {"0,000000", 0, 0.0f},  // the start text is a value here, not an empty input
         {"12,", 2, 12.0f},      // half typed
         {"-", 0, 0.0f},         // no number at all: the spin edit holds 0
+        // Below 2^128 - 2^103 a number rounds to the largest float, not to infinity.
+        {"340282350000000000000000000000000000000", 1, std::numeric_limits<float>::max()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

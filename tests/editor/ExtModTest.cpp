@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 const QString InputDataRussian = QStringLiteral("Укажите данные для модификации");
@@ -88,6 +90,8 @@ TEST_F(ExtModDialog, AFractionalFieldRefusesOnlyTheUntouchedStartText)
         {"0,0", 2, 0.0f},
         {"1,25", 3, 1.25f},
         {"-0,5", 0, -0.5f},
+        // Below 2^128 - 2^103 a number rounds to the largest float, not to infinity.
+        {"-340282350000000000000000000000000000000", 2, -std::numeric_limits<float>::max()},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -319,6 +319,59 @@ TEST_F(IconSelTest, FrameIsDrawnInsideTheSelectedCellOnTheBackBufferOnly)
     EXPECT_EQ(picker->im->BackBuffer().pixelColor(64, 48), CellColour(12));
 }
 
+TEST_F(IconSelTest, EveryRingOfTheFrameKeepsItsCornersWhereTheCellIsCutByTheViewsEdge)
+{
+    // 40 × 30 cells of 39 × 37: the last cell's find scrolls the view as far as it goes,
+    // so that the cells at its top-left corner stick out past its left and top edges.
+    Load({40, 30, 39, 37, {}, 0});
+    picker->edit4->setText(QStringLiteral("item_1199.dds"));
+    picker->Button2Click();
+    const QSize client = picker->im->ClientSize();
+    ASSERT_EQ(picker->im->ViewX(), 1560 - client.width());
+    ASSERT_EQ(picker->im->ViewY(), 1110 - client.height());
+    const int cutLeft = -(picker->im->ViewX() % 39);
+    const int cutTop = -(picker->im->ViewY() % 37);
+    ASSERT_LT(cutLeft, -3);
+    ASSERT_LT(cutTop, -3);
+
+    const struct {
+        const char* cell;
+        QPoint press;
+        QPoint corner;
+    } cases[] = {
+        {"cut by the left and the top edge", {3, 3}, {cutLeft, cutTop}},
+        {"cut by the top edge", {cutLeft + 39 + 3, 3}, {cutLeft + 39, cutTop}},
+        {"cut by the left edge", {3, cutTop + 37 + 3}, {cutLeft, cutTop + 37}},
+        {"inside the view", {cutLeft + 39 + 3, cutTop + 37 + 3}, {cutLeft + 39, cutTop + 37}},
+    };
+    const QColor ringColour[] = {Qt::white, Qt::red, Qt::white, Qt::red};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cell);
+        PressAt(*picker->im, c.press);
+        const CellRect cell{c.corner.x(), c.corner.y(), c.corner.x() + 39, c.corner.y() + 37};
+        ASSERT_EQ(SelRect, cell);
+        const QImage buffer = picker->im->BackBuffer();
+        const auto expectAt = [&buffer](int x, int y, const QColor& colour) {
+            if (x >= 0 && y >= 0) {
+                EXPECT_EQ(buffer.pixelColor(x, y).name(), colour.name()) << "at " << x << ", " << y;
+            }
+        };
+        // Ring k runs from (left + k, top + k) to (right - k, bottom - k), right and
+        // bottom exclusive.
+        for (int k = 0; k < 4; ++k) {
+            SCOPED_TRACE(testing::Message() << "ring " << k);
+            expectAt(cell.left + k, cell.top + k, ringColour[k]);
+            expectAt(cell.right - 1 - k, cell.top + k, ringColour[k]);
+            expectAt(cell.left + k, cell.bottom - 1 - k, ringColour[k]);
+            expectAt(cell.right - 1 - k, cell.bottom - 1 - k, ringColour[k]);
+        }
+        const int index = (SelRow * 40) + SelCol;
+        expectAt(cell.right - 5, cell.bottom - 5, CellColour(index));
+        expectAt(cell.right, cell.bottom - 1, CellColour(index + 1));
+        expectAt(cell.right - 1, cell.bottom, CellColour(index + 40));
+    }
+}
+
 TEST_F(IconSelTest, AnyZoomRequestLeavesTheAtlasAt100Percent)
 {
     Load(Large());
