@@ -118,6 +118,8 @@ protected:
         IconSizeMode = 1;
         SmoothIcons = true;
         ItemQuality.clear();
+        // The row height is shared with every view that paints rows: back to its start-up value.
+        RowImageList.SetHeight(16);
     }
 
     // Paints the row; false when the drawing left it to the view.
