@@ -46,7 +46,8 @@ public:
     // The records handled so far, from the first.
     std::size_t Handled() const { return next_; }
     std::int32_t SkipCount() const { return skipCount_; }
-    const QString& SkipReport() const { return skipReport_; }
+    // The skip report, handed over: it can be as large as elements.data.
+    QString TakeSkipReport() { return std::move(skipReport_); }
 
 private:
     // Adds the line of `item`; false when it has to wait until the output is open.
