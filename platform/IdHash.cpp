@@ -2,10 +2,10 @@
 
 #include <QRandomGenerator>
 
-IdHash::IdHash()
+// 64 bits from the system expanded: drawing all 8 KiB from it would cost a run more than its
+// tables' look-ups where the system's source is slow, as in virtual machines.
+IdHash::IdHash() : IdHash(QRandomGenerator::system()->generate64())
 {
-    for (auto& table : words_)
-        QRandomGenerator::system()->fillRange(table.data(), static_cast<qsizetype>(table.size()));
 }
 
 IdHash::IdHash(std::uint64_t seed)

@@ -12,7 +12,7 @@ __extension__ typedef unsigned __int128 UInt128;  // one multiply gives the high
 
 class IdHash {
 public:
-    // Words drawn from the system's random source: a new key for every table.
+    // Words expanded from 64 bits of the system's random source: a new key for every table.
     IdHash();
     // Words expanded from `seed`, the same for the same seed: a known key, for building
     // inputs that collide under it.
