@@ -102,16 +102,34 @@ void PathDictionary::IndexAdded()
         const bool one = added_ == indexed_ + 1 && !slots_.empty();
         Rebuild(one ? 2 * CapacityFor(added_) : CapacityFor(added_));
     }
-    for (std::size_t at = indexedEnd_; at < pool_.size();) {
-        std::uint32_t key;
-        std::memcpy(&key, pool_.data() + at, 4);
-        const std::size_t place = at + 4;
-        const std::string_view text = TextAt(place);
-        MapKey(key, place);
-        at = static_cast<std::size_t>(text.data() + text.size() - pool_.data());
+    // Each entry's slot is fetched into the cache some entries ahead of its use, so that a
+    // table of millions of entries is indexed at the pace of memory, not of its latency.
+    constexpr int FetchAhead = 16;
+    std::size_t ahead = indexedEnd_;
+    for (int count = 0; count < FetchAhead && ahead < pool_.size(); ++count, ahead = EntryEnd(ahead))
+        PrefetchSlot(static_cast<std::int32_t>(KeyAt(ahead)));
+    for (std::size_t at = indexedEnd_; at < pool_.size(); at = EntryEnd(at)) {
+        if (ahead < pool_.size()) {
+            PrefetchSlot(static_cast<std::int32_t>(KeyAt(ahead)));
+            ahead = EntryEnd(ahead);
+        }
+        MapKey(KeyAt(at), at + 4);
     }
     indexedEnd_ = pool_.size();
     indexed_ = added_;
+}
+
+std::uint32_t PathDictionary::KeyAt(std::size_t entry) const
+{
+    std::uint32_t key;
+    std::memcpy(&key, pool_.data() + entry, 4);
+    return key;
+}
+
+std::size_t PathDictionary::EntryEnd(std::size_t entry) const
+{
+    const std::string_view text = TextAt(entry + 4);
+    return static_cast<std::size_t>(text.data() + text.size() - pool_.data());
 }
 
 QString PathDictionary::value(std::int32_t id) const

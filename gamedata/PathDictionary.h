@@ -135,6 +135,9 @@ private:
                 at = 0;
         }
     }
+    // The ID of the entry that begins at `entry` in the pool, and where the next begins.
+    std::uint32_t KeyAt(std::size_t entry) const;
+    std::size_t EntryEnd(std::size_t entry) const;
     void Begin(std::int32_t id, std::size_t mostUtf8Bytes);
     void End();
     // Maps `key` to the entry at `place`, in an index with room for it.

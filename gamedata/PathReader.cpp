@@ -12,29 +12,26 @@ constexpr std::int64_t SmallestEntrySize = 8;  // ID and text length
 // A longer text is read and converted in pieces of this size, so that no buffer holds
 // it whole beside its converted form.
 constexpr std::int64_t TextPieceBytes = 1 << 20;
+// Every entry takes at most three pool bytes per file byte: its ID and length in no more
+// than its 8 header bytes, a byte of text in at most three bytes of UTF-8.
+constexpr std::size_t MostPoolBytesPerFileByte = 3;
 
-// Reads the header into Table and hands each entry to `entry` with its ID and text
-// length, in file order; `entry` takes the text from the file. Nothing is sized by the
-// count: a count the rest of the file cannot hold is refused, and the tables grow with
-// the entries read.
-template <typename Entry>
-void ReadPathEntries(const QString& FileName, OrvoPathData& Table, Entry&& entry)
+// Reads the header, setting `timeStamp` first, calls `begin` with the bytes after it, and
+// hands each entry's ID and text length to `entry`, which takes the text from the file, in
+// file order. Nothing is sized by the count: a count the rest of the file cannot hold is
+// refused, and the tables grow with the entries read.
+template <typename Begin, typename Entry>
+void ReadPathEntries(FileCursor& file, std::int32_t& timeStamp, Begin&& begin, Entry&& entry)
 {
-    // The table holds a fresh dictionary even when the file cannot be opened.
-    Table.data = PathDictionary();
-    FileCursor file(FileName);
     const auto header = [] { return QStringLiteral("the file header"); };
-    Table.time_stamp = file.TakeInt32(header);
+    timeStamp = file.TakeInt32(header);
     const std::int32_t count = file.TakeInt32(header);
     if (count < 0)
         throw ERangeError();
     if (count * SmallestEntrySize > file.Remaining())
         file.FailEndsEarly(count * SmallestEntrySize,
                            QStringLiteral("the %1 entries (at least 8 bytes each)").arg(count));
-    Table.objects.clear();
-    // Every entry takes at most three pool bytes per file byte (ID, length, text in UTF-8).
-    Table.data.ReservePool(static_cast<std::size_t>(file.Remaining()) * 3);
-
+    begin(file.Remaining());
     for (std::int32_t index = 0; index < count; ++index) {
         const auto where = [index] { return QStringLiteral("entry %1").arg(index + 1); };
         const std::int32_t id = file.TakeInt32(where);
@@ -84,13 +81,22 @@ void AddText(FileCursor& file, PathDictionary& dictionary, std::int32_t id, std:
 
 void ReadPathData(const QString& FileName, OrvoPathData& Table)
 {
+    // The table holds a fresh dictionary even when the file cannot be opened.
+    Table.data = PathDictionary();
     try {
-        ReadPathEntries(FileName, Table, [&](FileCursor& file, std::int32_t id, std::int32_t length, auto&& where) {
-            const auto* text = reinterpret_cast<const char*>(file.Take(length, where));
-            const auto bytes = QByteArray::fromRawData(text, static_cast<qsizetype>(TextLength(text, length)));
-            Table.objects.push_back({id, AnsiToWideCodePage(bytes, GameCodePage)});
-            Table.data.AddGameText(id, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        });
+        FileCursor file(FileName);
+        ReadPathEntries(
+            file, Table.time_stamp,
+            [&](std::int64_t bytes) {
+                Table.objects.clear();
+                Table.data.ReservePool(static_cast<std::size_t>(bytes) * MostPoolBytesPerFileByte);
+            },
+            [&](FileCursor& from, std::int32_t id, std::int32_t length, auto&& where) {
+                const auto* text = reinterpret_cast<const char*>(from.Take(length, where));
+                const auto bytes = QByteArray::fromRawData(text, static_cast<qsizetype>(TextLength(text, length)));
+                Table.objects.push_back({id, AnsiToWideCodePage(bytes, GameCodePage)});
+                Table.data.AddGameText(id, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+            });
     } catch (...) {
         // The entries read before the error stay in the table.
         Table.data.IndexAdded();
@@ -101,10 +107,28 @@ void ReadPathData(const QString& FileName, OrvoPathData& Table)
 
 void ReadPathDictionary(const QString& FileName, OrvoPathData& Table)
 {
-    // A table that fails is not used: it is left unindexed.
+    Table.data = PathDictionary();
+    // The entries' headers are walked first: a file that cannot hold its count, or that
+    // another error ends, is refused before any text is converted, at the cost of the read
+    // buffers rather than of up to three times its size in text. A table that fails is
+    // not used.
+    {
+        FileCursor walk(FileName);
+        std::int32_t timeStamp = 0;
+        ReadPathEntries(
+            walk, timeStamp, [](std::int64_t) {},
+            [](FileCursor& file, std::int32_t, std::int32_t length, auto&& where) { file.Skip(length, where); });
+    }
+    FileCursor file(FileName);
     std::string piece;
-    ReadPathEntries(FileName, Table, [&](FileCursor& file, std::int32_t id, std::int32_t length, auto&& where) {
-        AddText(file, Table.data, id, length, where, piece);
-    });
+    ReadPathEntries(
+        file, Table.time_stamp,
+        [&](std::int64_t bytes) {
+            Table.objects.clear();
+            Table.data.ReservePool(static_cast<std::size_t>(bytes) * MostPoolBytesPerFileByte);
+        },
+        [&](FileCursor& from, std::int32_t id, std::int32_t length, auto&& where) {
+            AddText(from, Table.data, id, length, where, piece);
+        });
     Table.data.IndexAdded();
 }
