@@ -137,7 +137,7 @@ void ItemLineWriter::BuildLines(const TItemList& ItemList, std::size_t end, std:
         if (next_ + 2 * PrefetchDistance < end)
             paths_->PrefetchSlot(ItemList[next_ + 2 * PrefetchDistance].path_id);
         if (next_ + PrefetchDistance < end)
-            paths_->PrefetchPathEnd(ItemList[next_ + PrefetchDistance].path_id);
+            paths_->PrefetchPath(ItemList[next_ + PrefetchDistance].path_id);
         if (!AddLine(ItemList[next_]))
             break;
     }

@@ -75,7 +75,7 @@ public:
         if (!slots_.empty())
             PrefetchLine(&slots_[Home(id)]);
     }
-    void PrefetchPathEnd(std::int32_t id) const
+    void PrefetchPath(std::int32_t id) const
     {
         if (const Slot* slot = Find(id)) {
             const char* entry = pool_.data() + Place(*slot);

@@ -1,9 +1,10 @@
 #pragma once
 // A hash of 32-bit keys read from data files, keyed by random words of its own: simple
 // tabulation, one 64-bit word per value of each of the key's four bytes, the four words
-// xor-ed. Without the words no file can be made whose keys share a probe run, and linear
-// probing over tabulation hashing takes a constant number of probes in expectation for
-// every set of keys (Patrascu and Thorup), unlike a fixed multiplicative hash.
+// xor-ed. Linear probing over tabulation hashing takes a constant number of probes in
+// expectation for every set of keys (Patrascu and Thorup), and without the words, which
+// come from a secret seed, no file can be made whose keys share a probe run, as files
+// could under a fixed multiplicative hash.
 
 #include <array>
 #include <cstdint>
