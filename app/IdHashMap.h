@@ -1,7 +1,10 @@
 #pragma once
 // A map from 32-bit IDs to small values by open addressing in flat arrays: a
 // generation looks up hundreds of thousands of IDs, and node-based tables spend
-// most of that time allocating, freeing and missing the cache.
+// most of that time allocating, freeing and missing the cache. The IDs come from a
+// data file, so every map hashes with a key of its own (IdHash).
+
+#include "IdHash.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,6 +49,16 @@ public:
         return nullptr;
     }
 
+    // How many slots a look-up of `key` reads: what tests measure the hash's spread by.
+    std::size_t ProbesToFind(std::uint32_t key) const
+    {
+        std::size_t probes = 1;
+        for (std::size_t slot = SlotOf(key); keys_[slot] != EmptyKey && keys_[slot] != key;
+             slot = (slot + 1) & (keys_.size() - 1))
+            ++probes;
+        return probes;
+    }
+
 private:
     // Key 0 marks a free slot, so the value of ID 0 is kept apart.
     static constexpr std::uint32_t EmptyKey = 0;
@@ -58,10 +71,7 @@ private:
         return capacity;
     }
 
-    std::size_t SlotOf(std::uint32_t key) const
-    {
-        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_);
-    }
+    std::size_t SlotOf(std::uint32_t key) const { return static_cast<std::size_t>(hash_.Home(key, keys_.size())); }
 
     void Rehash(std::size_t capacity)
     {
@@ -69,9 +79,6 @@ private:
         std::vector<Value> values(capacity);
         std::swap(keys, keys_);
         std::swap(values, values_);
-        shift_ = 64;
-        for (std::size_t c = capacity; c > 1; c /= 2)
-            --shift_;
         for (std::size_t old = 0; old < keys.size(); ++old) {
             if (keys[old] == EmptyKey)
                 continue;
@@ -83,10 +90,10 @@ private:
         }
     }
 
+    IdHash hash_;
     std::vector<std::uint32_t> keys_;
     std::vector<Value> values_;
     std::size_t size_ = 0;
-    int shift_ = 64;
     bool hasEmptyKey_ = false;
     Value emptyKeyValue_{};
 };

@@ -81,16 +81,24 @@ constexpr std::size_t FixedLineRoom = 10 + 5 + 3 + 2;
 constexpr std::size_t FirstLineBlock = std::size_t(64) << 20;
 // Lines written to the file at a time, once it is open.
 constexpr std::size_t WriteBlock = 1 << 20;
+// An icon file name longer than this is not built into a line whole but in pieces of
+// this size, with the output open, so that no line needs room for six times the name.
+constexpr std::size_t IconPieceBytes = 64 << 10;
 // How many items ahead the icon path is fetched into the cache; its index slot twice as far,
 // the record itself four times as far.
 constexpr std::size_t PrefetchDistance = 8;
 
 }  // namespace
 
-char* PutIconField(char* out, std::string_view path)
+std::string_view IconFileName(std::string_view path)
 {
-    const char* at = path.data() + GamePathNameStart(path);
-    const char* const end = path.data() + path.size();
+    return path.substr(static_cast<std::size_t>(GamePathNameStart(path)));
+}
+
+char* PutIconField(char* out, std::string_view name)
+{
+    const char* at = name.data();
+    const char* const end = name.data() + name.size();
     while (at < end) {
         const auto byte = static_cast<unsigned char>(*at);
         if (byte >= 0x80) {
@@ -129,61 +137,105 @@ void ItemLineWriter::BuildLines(const TItemList& ItemList, std::size_t end, std:
         if (next_ + 2 * PrefetchDistance < end)
             paths_->PrefetchSlot(ItemList[next_ + 2 * PrefetchDistance].path_id);
         if (next_ + PrefetchDistance < end)
-            paths_->PrefetchPathEnd(ItemList[next_ + PrefetchDistance].path_id);
-        AddLine(ItemList[next_]);
+            paths_->PrefetchPath(ItemList[next_ + PrefetchDistance].path_id);
+        if (!AddLine(ItemList[next_]))
+            break;
     }
 }
 
 void ItemLineWriter::WriteFile(const TItemList& ItemList, const QString& outputFile)
 {
     TextFileWriter output(outputFile);
-    while (true) {
-        output.AppendBytes(std::string_view(bytes_.get(), size_));
-        size_ = 0;
-        if (next_ == ItemList.size())
-            break;
-        BuildLines(ItemList, ItemList.size(), WriteBlock);
+    output_ = &output;
+    try {
+        while (true) {
+            WriteOut();
+            if (next_ == ItemList.size())
+                break;
+            BuildLines(ItemList, ItemList.size(), WriteBlock);
+        }
+    } catch (...) {
+        output_ = nullptr;
+        throw;
     }
+    output_ = nullptr;
     output.Close();
 }
 
-void ItemLineWriter::AddLine(const TItemEntry& item)
+void ItemLineWriter::WriteOut()
+{
+    output_->AppendBytes(std::string_view(bytes_.get(), size_));
+    size_ = 0;
+}
+
+bool ItemLineWriter::AddLine(const TItemEntry& item)
 {
     if (item.list != lastList_) {
         lastList_ = item.list;
         listAllowed_ = IsListAllowed(item.list);
     }
     if (!listAllowed_)
-        return;
+        return true;
+    const std::optional<std::string_view> icon =
+        item.path_id != 0 ? paths_->FindUtf8(item.path_id) : std::optional<std::string_view>();
+    const std::string_view iconName = icon ? IconFileName(*icon) : std::string_view();
+    const bool longIcon = iconName.size() > IconPieceBytes;
+    if (longIcon && !output_)
+        return false;
     if (!seenIds_.Insert(item.id)) {
         ++skipCount_;
         skipReport_ +=
             QStringLiteral("\r\n%1 - %2 (%3 list)")
                 .arg(QString::number(static_cast<std::int32_t>(item.id)), item.Name(), QString::number(item.list));
-        return;
+        return true;
     }
     std::u16string_view name = TrimmedName(item);
     if (NeedsCleaning(name)) {
         CleanNameInto(name, scratch_);
         name = scratch_.name;
     }
-    const std::optional<std::string_view> icon =
-        item.path_id != 0 ? paths_->FindUtf8(item.path_id) : std::optional<std::string_view>();
 
     // Room for the longest line these fields can give.
-    char* const start = Room(FixedLineRoom + name.size() * Utf8BytesPerUnit + (icon ? IconFieldRoom(*icon) : 0));
+    char* start = Room(FixedLineRoom + name.size() * Utf8BytesPerUnit + (longIcon ? 0 : IconFieldRoom(iconName)));
     char* out = start;
     out = std::to_chars(out, out + 10, item.id).ptr;
     *out++ = '|';
     out = PutUtf8(out, name.data(), static_cast<qsizetype>(name.size()));
     *out++ = '|';
-    if (icon)
-        out = PutIconField(out, *icon);
+    if (longIcon) {
+        size_ += static_cast<std::size_t>(out - start);
+        AddLongIconField(iconName);
+        start = out = Room(FixedLineRoom);
+    } else {
+        out = PutIconField(out, iconName);
+    }
     *out++ = '|';
     out = std::to_chars(out, out + 5, item.list).ptr;
     *out++ = '\r';
     *out++ = '\n';
     size_ += static_cast<std::size_t>(out - start);
+    return true;
+}
+
+void ItemLineWriter::AddLongIconField(std::string_view name)
+{
+    while (!name.empty()) {
+        // Each piece ends before a character's first byte and never between CR and LF, so
+        // that the pieces give what the whole name would.
+        std::size_t end = std::min(name.size(), IconPieceBytes);
+        if (end < name.size()) {
+            for (int back = 0; back < 3 && end > 1 && (static_cast<unsigned char>(name[end]) & 0xC0) == 0x80; ++back)
+                --end;
+            if (end > 1 && name[end - 1] == '\r')
+                --end;
+        }
+        const std::string_view piece = name.substr(0, end);
+        char* const start = Room(IconFieldRoom(piece));
+        size_ += static_cast<std::size_t>(PutIconField(start, piece) - start);
+        name.remove_prefix(end);
+        if (size_ >= WriteBlock)
+            WriteOut();
+    }
 }
 
 void ItemLineWriter::Grow(std::size_t count)

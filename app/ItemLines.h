@@ -9,19 +9,23 @@
 
 #include <QString>
 
+class TextFileWriter;
+
 #include <cstdint>
 #include <memory>
 #include <string_view>
 
-// The icon field for an icon path in UTF-8: the file name after the last backslash or
-// colon, lower case, written at `out` (room for IconFieldRoom bytes) up to the returned end.
-// It can neither end the line nor add a field or markup: the four HTML special characters
-// become entities and "|" becomes "!", as in names; CR LF, a lone LF and a lone CR each
-// become one space.
-char* PutIconField(char* out, std::string_view path);
-constexpr std::size_t IconFieldRoom(std::string_view path)
+// The icon file name of an icon path in UTF-8: the part after its last backslash or colon.
+std::string_view IconFileName(std::string_view path);
+
+// The icon field for an icon file name in UTF-8: lower case, written at `out` (room for
+// IconFieldRoom bytes) up to the returned end. It can neither end the line nor add a
+// field or markup: the four HTML special characters become entities and "|" becomes "!",
+// as in names; CR LF, a lone LF and a lone CR each become one space.
+char* PutIconField(char* out, std::string_view name);
+constexpr std::size_t IconFieldRoom(std::string_view name)
 {
-    return path.size() * 6;  // the longest entity, &quot;, for one byte
+    return name.size() * 6;  // the longest entity, &quot;, for one byte
 }
 
 class ItemLineWriter {
@@ -42,10 +46,16 @@ public:
     // The records handled so far, from the first.
     std::size_t Handled() const { return next_; }
     std::int32_t SkipCount() const { return skipCount_; }
-    const QString& SkipReport() const { return skipReport_; }
+    // The skip report, handed over: it can be as large as elements.data.
+    QString TakeSkipReport() { return std::move(skipReport_); }
 
 private:
-    void AddLine(const TItemEntry& item);
+    // Adds the line of `item`; false when it has to wait until the output is open.
+    bool AddLine(const TItemEntry& item);
+    // Adds the icon field of a long icon file name in pieces, writing out the lines built
+    // whenever they fill a block.
+    void AddLongIconField(std::string_view name);
+    void WriteOut();
     // Room for `count` more bytes at the end of the lines built.
     char* Room(std::size_t count)
     {
@@ -56,6 +66,7 @@ private:
     void Grow(std::size_t count);
 
     const PathDictionary* paths_;
+    TextFileWriter* output_ = nullptr;  // while WriteFile runs
     SeenIdSet seenIds_;
     NameScratch scratch_;
     std::unique_ptr<char[]> bytes_;  // lines built and not yet written: size_ of capacity_ bytes

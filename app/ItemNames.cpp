@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cstring>
 #include <exception>
 #include <optional>
 
@@ -58,6 +59,18 @@ bool ShowingReadErrors(const MessageSink& ShowMessage, Read&& read)
         ShowMessage(EOutOfMemory().Message());
     }
     return false;
+}
+
+// Puts `head` before `text` without a second copy of `text`, which, as a skip report, can
+// be as large as elements.data: the string grows at its end, where its allocation can
+// grow without being copied, and its characters move up. QString's own prepend copies.
+void PrependInPlace(QString& text, const QString& head)
+{
+    const qsizetype length = text.size();
+    text.resize(length + head.size());
+    QChar* const chars = text.data();
+    std::memmove(chars + head.size(), chars, static_cast<std::size_t>(length) * sizeof(QChar));
+    std::copy(head.begin(), head.end(), chars);
 }
 
 }  // namespace
@@ -117,6 +130,8 @@ void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileNa
         lines.emplace(PathData.data, ItemList.size());
     const QString folder = OutputFolder.endsWith(QLatin1Char('/')) ? OutputFolder : OutputFolder + QLatin1Char('/');
     lines->WriteFile(ItemList, folder + QStringLiteral("items_ext.txt"));
-    ShowMessage(QStringLiteral("Файл сохранен в папке ") + folder + QStringLiteral("\r\nПропущено дабл ID: ") +
-                QString::number(lines->SkipCount()) + lines->SkipReport());
+    QString message = lines->TakeSkipReport();
+    PrependInPlace(message, QStringLiteral("Файл сохранен в папке ") + folder +
+                                QStringLiteral("\r\nПропущено дабл ID: ") + QString::number(lines->SkipCount()));
+    ShowMessage(message);
 }

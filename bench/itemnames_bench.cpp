@@ -63,10 +63,19 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments)
     return true;
 }
 
+// In slices, so that a message as large as the input is not held a second time in UTF-8
+// and the peak memory is the generation's own.
 void PrintMessage(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+    constexpr qsizetype Slice = 1 << 16;
+    for (qsizetype at = 0; at < text.size();) {
+        qsizetype length = std::min(Slice, text.size() - at);
+        if (at + length < text.size() && text[at + length - 1].isHighSurrogate())
+            --length;
+        const QByteArray utf8 = QStringView(text).mid(at, length).toUtf8();
+        std::fwrite(utf8.constData(), 1, static_cast<std::size_t>(utf8.size()), stdout);
+        at += length;
+    }
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }

@@ -276,16 +276,14 @@ private:
     std::array<char16_t, 128> last_;
 };
 
-}  // namespace
-
-void AppendCodePage936AsUtf8(std::string& out, const char* bytes, std::size_t length)
+std::size_t AppendCodePage936AsUtf8Until(std::string& out, const char* bytes, std::size_t length, bool goesOn)
 {
     std::size_t at = 0;
     while (at < length && static_cast<unsigned char>(bytes[at]) < 0x80)
         ++at;
     out.append(bytes, at);
     if (at == length)
-        return;
+        return at;
 
     static const Gbk936Table table;
     char16_t units[256];
@@ -299,6 +297,8 @@ void AppendCodePage936AsUtf8(std::string& out, const char* bytes, std::size_t le
             const Gbk936Character character = table.At(byte, static_cast<unsigned char>(bytes[at + 1]));
             units[count++] = character.unit;
             at += character.bytes;
+        } else if (goesOn) {
+            break;
         } else {
             units[count++] = table.Last(byte);
             ++at;
@@ -309,4 +309,17 @@ void AppendCodePage936AsUtf8(std::string& out, const char* bytes, std::size_t le
         }
     }
     AppendUtf8(out, units, static_cast<qsizetype>(count));
+    return at;
+}
+
+}  // namespace
+
+void AppendCodePage936AsUtf8(std::string& out, const char* bytes, std::size_t length)
+{
+    AppendCodePage936AsUtf8Until(out, bytes, length, false);
+}
+
+std::size_t AppendCodePage936AsUtf8Part(std::string& out, const char* bytes, std::size_t length)
+{
+    return AppendCodePage936AsUtf8Until(out, bytes, length, true);
 }

@@ -130,6 +130,23 @@ TEST_F(Generation, IconNamesCannotForgeLinesFieldsOrMarkup)
     EXPECT_EQ(Output(), expected);
 }
 
+TEST_F(Generation, LongIconNamesGiveTheFieldTheWholeNameGives)
+{
+    // Icon file names longer than the 64 KiB pieces that such a field is built in, with a
+    // CR LF and a three-byte character across a piece's end; their lines wait for the output
+    // and still stand in file order, and a repeated ID among them is reported.
+    constexpr qsizetype Piece = 64 << 10;
+    const QByteArray crLf = "dir\\" + QByteArray(Piece - 1, 'A') + "\r\nB|";
+    const QByteArray wide = QByteArray(Piece - 1, 'C') + fixture::Gbk("中") + "D";
+    fixture::WriteFile(PathFile(), fixture::PathFile(0, {{10, "Sword.DDS"}, {20, crLf}, {21, wide}}));
+    WriteElements({{4, List{{Item{1, "before", 10}, Item{2, "crlf", 20}, Item{3, "wide", 21}, Item{4, "after", 10},
+                             Item{2, "again", 21}}}}});
+    Run();
+    EXPECT_EQ(Output(), "1|before|sword.dds|4\r\n2|crlf|" + QByteArray(Piece - 1, 'a') + " b!|4\r\n3|wide|" +
+                            QByteArray(Piece - 1, 'c') + "中d|4\r\n4|after|sword.dds|4\r\n");
+    EXPECT_EQ(messages.texts, QStringList{Saved + OutFolder() + Skipped + "1\r\n2 - again (4 list)"});
+}
+
 TEST_F(Generation, NoAcceptedElementGivesAnEmptyFile)
 {
     WriteElements({{1, List{{Item{1, "a"}}}}, {230, List{{Item{1, "b"}}}}});

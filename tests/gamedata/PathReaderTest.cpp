@@ -1,6 +1,7 @@
 #include "ElementsOrvo.h"
 #include "Errors.h"
 #include "GameFileWriter.h"
+#include "IdHash.h"
 
 #include <QTemporaryDir>
 
@@ -102,6 +103,64 @@ TEST(PathDictionary, KeepsTheLastPathOfEveryIdThroughGrowth)
     }
     for (const std::int32_t absent : {2, -2, 123456})
         EXPECT_FALSE(dictionary.contains(absent) || dictionary.FindUtf8(absent)) << absent;
+}
+
+TEST_F(PathReader, IdsBuiltToCollideStillFindTheirSlotInAFewProbes)
+{
+    // 2048 IDs built to share one home under a fixed hash would make every look-up walk one
+    // run of about 2048 slots: under the multiplicative hash that reduced its 32 bits by
+    // scaling, IDs whose products are 0, 1, 2 ...; under the tabulation hash with a known
+    // key, IDs whose hashes have their top bits zero.
+    constexpr std::uint32_t Multiplier = 0x9E3779B1u;
+    std::uint32_t inverse = Multiplier;  // Newton's iteration: correct to 5 * 2^k bits after k steps
+    for (int step = 0; step < 4; ++step)
+        inverse *= 2 - Multiplier * inverse;
+    std::vector<std::int32_t> multiplicative;
+    for (std::uint32_t product = 0; multiplicative.size() < 2048; ++product)
+        multiplicative.push_back(static_cast<std::int32_t>(product * inverse));
+    const IdHash known(1);
+    std::vector<std::int32_t> tabulation;
+    for (std::uint32_t key = 0; tabulation.size() < 2048; ++key)
+        if ((known(key) >> 52) == 0)
+            tabulation.push_back(static_cast<std::int32_t>(key));
+
+    for (const auto& [hash, ids] : {std::pair{"multiplicative", multiplicative}, std::pair{"tabulation", tabulation}}) {
+        std::vector<PathEntry> entries;
+        for (const std::int32_t id : ids)
+            entries.push_back({id, QByteArray::number(id)});
+        fixture::WriteFile(FileName(), fixture::PathFile(0, entries));
+        ReadPathDictionary(FileName(), table);
+        std::size_t probes = 0;
+        for (const std::int32_t id : ids) {
+            ASSERT_EQ(table.data.value(id), QString::number(id)) << hash;
+            probes += table.data.ProbesToFind(id);
+        }
+        // About 2.2 on average at this load for any IDs; a shared run gives about 1000.
+        EXPECT_LE(probes, 6 * ids.size()) << hash;
+    }
+}
+
+TEST_F(PathReader, LongTextsReadInPiecesGiveWhatTheWholeTextGives)
+{
+    // Texts longer than the reader's piece of 1 MiB: a two-byte character across a piece's
+    // end, single-byte characters of 0x80 and above, a zero byte in a later piece.
+    constexpr qsizetype Piece = 1 << 20;
+    const QByteArray pairs = 'a' + QByteArray(Piece + 99, '\0').replace(QByteArray(1, '\0'), "\xD6\xD0");
+    QByteArray euros(Piece + 5, '\x80');
+    QByteArray zeroLater(3 * Piece, 'z');
+    zeroLater[Piece + 17] = '\0';
+    zeroLater.replace(2 * Piece, 2, "\xD6\xD0");
+    const QByteArray file = fixture::PathFile(
+        0, {{1, pairs.left(Piece + 1)}, {2, euros}, {3, zeroLater}, {4, fixture::Gbk("short\\名.dds")}});
+    Read(file);
+    OrvoPathData dictionaryOnly;
+    ReadPathDictionary(FileName(), dictionaryOnly);
+    ASSERT_EQ(dictionaryOnly.data.size(), 4);
+    for (const OrvoPathObject& object : table.objects)
+        EXPECT_EQ(dictionaryOnly.data.value(object.id), object.path) << object.id;
+    EXPECT_EQ(dictionaryOnly.data.value(1).size(), 1 + Piece / 2);
+    EXPECT_EQ(dictionaryOnly.data.value(2), QString(Piece + 5, QChar(0x20AC)));
+    EXPECT_EQ(dictionaryOnly.data.value(3), QString(Piece + 17, QLatin1Char('z')));
 }
 
 TEST_F(PathReader, NoEntriesGiveAnEmptyTable)
