@@ -200,7 +200,9 @@ TEST(ReplacedFile, AWriteLeavesTheFileOfALiveWriterOfTheSameTarget)
 // kinds of new file; without a failure the named kind works as the unnamed one does.
 TEST(ReplacedFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNothing)
 {
-    const SystemCallFailure anyWrite{SYS_write, ENOSPC, 0, 0, 3};
+    // The writer's own writes, which go out in blocks of a megabyte; small writes (a
+    // sanitizer's own, for one) go through.
+    const SystemCallFailure anyWrite{SYS_write, ENOSPC, 2, 0, 1 << 16};
     const SystemCallFailure anyClose{SYS_close, EIO, 0, 0, 3};
     const SystemCallFailure fsyncs{SYS_fsync, EIO};
     const std::vector<SystemCallFailure> renames = {{SYS_rename, EIO}, {SYS_renameat, EIO}, {SYS_renameat2, EIO}};

@@ -11,7 +11,6 @@
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/uio.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -209,9 +208,7 @@ void WriteAll(int fd, const QByteArray& bytes)
 {
     qsizetype done = 0;
     while (done < bytes.size()) {
-        // Through writev, so that a child whose write calls are made to fail still reports.
-        iovec piece{const_cast<char*>(bytes.constData() + done), static_cast<std::size_t>(bytes.size() - done)};
-        const ssize_t written = ::writev(fd, &piece, 1);
+        const ssize_t written = ::write(fd, bytes.constData() + done, static_cast<std::size_t>(bytes.size() - done));
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)

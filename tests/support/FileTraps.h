@@ -103,8 +103,7 @@ private:
 // How a child ended, for messages: "exit 0", "signal 9".
 QString DescribeWaitStatus(int status);
 
-// Writes all of `bytes` to `fd`; for children that report to the parent, also when
-// their write calls fail (see FailSystemCalls).
+// Writes all of `bytes` to `fd`: a child's report to the parent.
 void WriteAll(int fd, const QByteArray& bytes);
 
 // A system call that fails with `error` in this process from now on (or, with error
