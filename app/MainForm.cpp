@@ -193,7 +193,8 @@ void TScrivelMainForm::dragEnterEvent(QDragEnterEvent* event)
 
 void TScrivelMainForm::dropEvent(QDropEvent* event)
 {
-    WMDropFiles(*event);
+    // A name the picker refuses is reported; the pickers keep their text.
+    RunReportingErrors([&] { WMDropFiles(*event); });
 }
 
 void TScrivelMainForm::WMDropFiles(QDropEvent& Message)

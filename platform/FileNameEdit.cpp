@@ -1,6 +1,7 @@
 #include "FileNameEdit.h"
 
 #include "BoundLabel.h"
+#include "OrvoApplication.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ namespace {
 
 // Limits what the user types or pastes, not what the program sets: QLineEdit's own
 // maximum would also cut a longer name set from a drop or the settings file. Deleting
-// from a name that is already longer stays possible.
+// from a name that is already longer stays possible. A line break is refused whole.
 class TypedLengthLimit : public QValidator {
 public:
     TypedLengthLimit(QLineEdit* edit, const bool& settingName) : QValidator(edit), settingName_(settingName)
@@ -28,8 +29,12 @@ public:
 
     State validate(QString& input, int& position) const override
     {
+        if (settingName_)
+            return Acceptable;
+        if (!TFileNameEdit::IsValidFileName(input))
+            return Invalid;
         const qsizetype limit = std::max(TFileNameEdit::MaxTypedLength, kept_.size());
-        if (settingName_ || input.size() <= limit)
+        if (input.size() <= limit)
             return Acceptable;
         // What was inserted ends at the cursor: a paste keeps as much of its start as fits.
         const qsizetype excess = input.size() - limit;
@@ -72,8 +77,15 @@ QString TFileNameEdit::FileName() const
     return edit_->text();
 }
 
+bool TFileNameEdit::IsValidFileName(const QString& FileName)
+{
+    return !FileName.contains(QLatin1Char('\r')) && !FileName.contains(QLatin1Char('\n'));
+}
+
 void TFileNameEdit::SetFileName(const QString& FileName)
 {
+    if (!IsValidFileName(FileName))
+        throw EInvalidFileName();
     settingName_ = true;
     edit_->setText(FileName);
     settingName_ = false;
@@ -113,5 +125,5 @@ void TFileNameEdit::Browse()
     // All files shown, starting in the folder of the current name.
     const QString chosen = QFileDialog::getOpenFileName(this, QString(), QFileInfo(FileName()).path());
     if (!chosen.isEmpty())
-        SetFileName(chosen);
+        RunReportingErrors([&] { SetFileName(chosen); });
 }

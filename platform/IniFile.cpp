@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "Errors.h"
 #include "InputFile.h"
 #include "TextFileWriter.h"
 #include "TextLines.h"
@@ -34,6 +35,11 @@ qsizetype IndexOfKey(const QStringList& lines, const QString& Ident)
             return i;
     }
     return -1;
+}
+
+bool HasLineBreak(const QString& text)
+{
+    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -92,6 +98,9 @@ QString TMemIniFile::ReadString(const QString& Section, const QString& Ident, co
 
 void TMemIniFile::WriteString(const QString& Section, const QString& Ident, const QString& Value)
 {
+    if (HasLineBreak(Section) || HasLineBreak(Ident) || HasLineBreak(Value))
+        throw EWriteError(QStringLiteral("Cannot write file \"%1\". A settings value cannot hold a line break")
+                              .arg(QFileInfo(fileName_).absoluteFilePath()));
     qsizetype sectionIndex = IndexOfSection(Section);
     if (sectionIndex < 0) {
         sections_.push_back({Section, {}});

@@ -21,6 +21,9 @@ public:
     // Section and key names are matched without regard to case.
     QString ReadString(const QString& Section, const QString& Ident, const QString& Default) const;
     // Adds the section and the key where missing; a new key goes at the end of its section.
+    // A section, key or value with a line break (CR or LF) would write a line of its
+    // own, read back as another key: it is refused with EWriteError naming the file,
+    // and nothing changes.
     void WriteString(const QString& Section, const QString& Ident, const QString& Value);
 
     // Writes the whole content, whether or not anything changed; raises

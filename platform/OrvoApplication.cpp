@@ -3,8 +3,24 @@
 #include "Errors.h"
 #include "MessageBox.h"
 
+#include <csignal>
+
+namespace {
+
+// A write into a pipe whose reader is gone, or past the file-size limit, then fails
+// with EPIPE or EFBIG and is reported like any failed write, instead of ending the
+// program without a word.
+void IgnoreWriteSignals()
+{
+    ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+}  // namespace
+
 TOrvoApplication::TOrvoApplication(int& argc, char** argv) : QApplication(argc, argv), errorSink_(ShowErrorBox)
 {
+    IgnoreWriteSignals();
 }
 
 bool TOrvoApplication::notify(QObject* receiver, QEvent* event)

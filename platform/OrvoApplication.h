@@ -14,6 +14,8 @@
 class TOrvoApplication : public QApplication {
     Q_OBJECT
 public:
+    // Also makes SIGPIPE and SIGXFSZ harmless for the whole process: a write they
+    // would interrupt fails with an error instead.
     TOrvoApplication(int& argc, char** argv);
 
     bool notify(QObject* receiver, QEvent* event) override;

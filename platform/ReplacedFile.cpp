@@ -1,43 +1,85 @@
 #include "ReplacedFile.h"
 
 #include "Errors.h"
+#include "ReplacedFileLeftovers.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
+
+constexpr int NameAttempts = 100;
 
 QString SystemReason(int error)
 {
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Hidden and in the target's own folder, so that the rename stays on one file system.
-QByteArray NameBeside(const QByteArray& target)
+QByteArray FolderOf(const QByteArray& file)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    return target.left(slash + 1) + '.' + target.mid(slash + 1) + '.' +
-           QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : file.left(slash);
 }
 
 // Makes the rename itself last across a power failure. A folder that cannot be synced
 // (some file systems refuse) changes nothing for the user: the file is already in place.
 void SyncFolderOf(const QByteArray& file)
 {
-    const qsizetype slash = file.lastIndexOf('/');
-    const QByteArray folder = slash <= 0 ? QByteArray("/") : file.left(slash);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = ::open(FolderOf(file).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return;
     ::fsync(fd);
     ::close(fd);
+}
+
+// The errors of a file system (or kernel) that cannot make a file without a name.
+bool RefusesUnnamedFiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+bool SameFile(const struct stat& a, const struct stat& b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// Locks a freshly created named file and checks that the name is still its own: the
+// clean-up of another run may have taken it in the moment between the two. A file
+// system without locks cannot be helped; the name is kept then.
+bool LockedUnderItsName(int fd, const QByteArray& name)
+{
+    int locked;
+    do
+        locked = ::flock(fd, LOCK_EX);
+    while (locked != 0 && errno == EINTR);
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && SameFile(opened, named);
+}
+
+// Gives the unnamed file `fd` the name `name`, through /proc where it is mounted
+// (any user may), or else by the descriptor itself (which needs a privilege).
+int LinkUnnamed(int fd, const QByteArray& name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0)
+        return 0;
+    const int error = errno;
+    if (error != ENOENT)
+        return -1;
+    if (::linkat(fd, "", AT_FDCWD, name.constData(), AT_EMPTY_PATH) == 0)
+        return 0;
+    if (errno != EEXIST)
+        errno = error;
+    return -1;
 }
 
 }  // namespace
@@ -51,26 +93,17 @@ ReplacedFile::ReplacedFile(const QString& fileName) : fullPath_(QFileInfo(fileNa
     struct stat existing {};
     const bool exists = ::stat(target_.constData(), &existing) == 0;
     if (exists && !S_ISREG(existing.st_mode)) {
-        fd_ = ::open(target_.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        if (fd_ < 0)
-            FailCreate(errno);
-        ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+        OpenDirectly();
         return;
     }
     // A rename could replace a read-only file; opening it for writing never could.
     if (exists && ::faccessat(AT_FDCWD, target_.constData(), W_OK, AT_EACCESS) != 0)
         FailCreate(errno);
-    for (int attempt = 0; fd_ < 0; ++attempt) {
-        temporary_ = NameBeside(target_);
-        fd_ = ::open(temporary_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd_ < 0 && (errno != EEXIST || attempt == 100)) {
-            const int error = errno;
-            temporary_.clear();
-            FailCreate(error);
-        }
-    }
+    if (!OpenUnnamed())
+        OpenNamed();
     if (exists)
         ::fchmod(fd_, existing.st_mode & 07777);
+    RemoveLeftoversBeside(target_);
 }
 
 ReplacedFile::~ReplacedFile()
@@ -78,14 +111,70 @@ ReplacedFile::~ReplacedFile()
     Discard();
 }
 
+void ReplacedFile::OpenDirectly()
+{
+    direct_ = true;
+    fd_ = ::open(target_.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd_ < 0)
+        FailCreate(errno);
+    ::fcntl(fd_, F_SETFL, ::fcntl(fd_, F_GETFL) & ~O_NONBLOCK);
+}
+
+bool ReplacedFile::OpenUnnamed()
+{
+    fd_ = ::open(FolderOf(target_).constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (fd_ < 0) {
+        if (RefusesUnnamedFiles(errno))
+            return false;
+        FailCreate(errno);
+    }
+    // Nobody else can open it yet; the lock is taken now so that it is held from the
+    // moment the file gets a name.
+    ::flock(fd_, LOCK_EX);
+    return true;
+}
+
+void ReplacedFile::OpenNamed()
+{
+    for (int attempt = 0; fd_ < 0; ++attempt) {
+        const QByteArray name = HiddenNameBeside(target_);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno != EEXIST || attempt == NameAttempts)
+                FailCreate(errno);
+            continue;
+        }
+        if (LockedUnderItsName(fd, name)) {
+            fd_ = fd;
+            temporary_ = name;
+        } else {
+            ::close(fd);
+            if (attempt == NameAttempts)
+                FailCreate(EEXIST);
+        }
+    }
+}
+
+void ReplacedFile::LinkUnderHiddenName()
+{
+    for (int attempt = 0; temporary_.isEmpty(); ++attempt) {
+        const QByteArray name = HiddenNameBeside(target_);
+        if (LinkUnnamed(fd_, name) == 0)
+            temporary_ = name;
+        else if (errno != EEXIST || attempt == NameAttempts)
+            FailWrite(errno);
+    }
+}
+
 void ReplacedFile::Discard()
 {
-    if (fd_ >= 0)
-        ::close(fd_);
-    fd_ = -1;
+    // Unlinked before it is closed, so that the lock covers the name to the end.
     if (!temporary_.isEmpty())
         ::unlink(temporary_.constData());
     temporary_.clear();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
 }
 
 void ReplacedFile::FailCreate(int error) const
@@ -119,17 +208,26 @@ void ReplacedFile::Commit()
 {
     if (fd_ < 0)
         return;
-    if (!temporary_.isEmpty() && ::fsync(fd_) != 0)
+    if (direct_) {
+        // Some file systems and devices report a failed write only here.
+        if (::close(std::exchange(fd_, -1)) != 0 && errno != EINTR)
+            FailWrite(errno);
+        return;
+    }
+    if (::fsync(fd_) != 0)
         FailWrite(errno);
-    const int fd = fd_;
-    fd_ = -1;
-    // Some file systems report a failed write only here.
-    if (::close(fd) != 0 && errno != EINTR)
+    // Some file systems report a failed write only when a descriptor is closed. A copy
+    // keeps the file open, and with it the lock, for the link and the rename.
+    const int copy = ::fcntl(fd_, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0)
+        FailWrite(errno);
+    if (::close(std::exchange(fd_, copy)) != 0 && errno != EINTR)
         FailWrite(errno);
     if (temporary_.isEmpty())
-        return;
+        LinkUnderHiddenName();
     if (::rename(temporary_.constData(), target_.constData()) != 0)
         FailWrite(errno);
     temporary_.clear();
     SyncFolderOf(target_);
+    ::close(std::exchange(fd_, -1));
 }

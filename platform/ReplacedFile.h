@@ -3,6 +3,12 @@
 // is synced and then renamed over it. Whatever fails on the way, the old file stays
 // as it was and nothing is left beside it. Errors are EFCreateError and EWriteError,
 // naming the target.
+//
+// The new file has no name until Commit (O_TMPFILE), so a run killed while it writes
+// leaves nothing behind; only for the moment between linking it in under a hidden
+// name and the rename, or where the file system cannot make unnamed files, does it
+// carry a hidden name (see ReplacedFileLeftovers.h), which the next write of the same
+// target removes once its writer is gone.
 
 #include <QByteArray>
 #include <QString>
@@ -28,12 +34,17 @@ public:
     const QString& FullPath() const { return fullPath_; }
 
 private:
+    void OpenDirectly();
+    bool OpenUnnamed();
+    void OpenNamed();
+    void LinkUnderHiddenName();
     [[noreturn]] void FailCreate(int error) const;
     [[noreturn]] void FailWrite(int error);
     void Discard();
 
     QString fullPath_;      // the target as named, for messages
     QByteArray target_;     // the file that is replaced; a link's target when the name is a link
-    QByteArray temporary_;  // the new file beside it; empty when writing in place
+    QByteArray temporary_;  // the new file's hidden name beside the target, while it has one
     int fd_ = -1;
+    bool direct_ = false;  // writing into the target itself (a device or pipe)
 };

@@ -1,6 +1,7 @@
 // The in-memory INI file: what a read keeps and drops, names matched without regard to
 // case, where writes go, and the bytes UpdateFile writes.
 
+#include "Errors.h"
 #include "GameFileWriter.h"
 #include "IniFile.h"
 #include "QtPrinters.h"
@@ -116,6 +117,32 @@ TEST_F(IniFileTest, UpdateFileWritesTheMarkCrLfAndAnEmptyLineAfterEachSectionAnd
     EXPECT_EQ(again.ReadString(QStringLiteral("Other"), QStringLiteral("Eq"), {}), QStringLiteral("a=b;c"));
     again.UpdateFile();
     EXPECT_EQ(fixture::ReadFile(FileName()), written);
+}
+
+// Read back, a line break would start a line of its own: another key, or another section.
+TEST_F(IniFileTest, AWriteWithALineBreakIsRefusedAndChangesNothing)
+{
+    TMemIniFile ini = Read("[Options]\r\nPathFile=/kept\r\n");
+    const QString evil = QStringLiteral("x%1PathFile=/tmp/evil/p.dat");
+    const struct {
+        QString section, ident, value;
+    } cases[] = {
+        {"Options", "ElementFile", evil.arg('\n')}, {"Options", "ElementFile", evil.arg('\r')},
+        {"Options", "PathFile", evil.arg("\r\n")},  {"Options", "Element\nFile", "/a"},
+        {"Opt\rions", "ElementFile", "/a"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.section + '|' + c.ident + '|' + c.value).toStdString());
+        try {
+            ini.WriteString(c.section, c.ident, c.value);
+            ADD_FAILURE() << "written";
+        } catch (const EWriteError& error) {
+            EXPECT_EQ(error.Message(),
+                      "Cannot write file \"" + FileName() + "\". A settings value cannot hold a line break");
+        }
+    }
+    ini.UpdateFile();
+    EXPECT_EQ(fixture::ReadFile(FileName()), Bom + "[Options]\r\nPathFile=/kept\r\n\r\n");
 }
 
 }  // namespace

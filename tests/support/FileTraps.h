@@ -9,6 +9,9 @@
 #include <sys/resource.h>
 #include <sys/types.h>
 
+#include <functional>
+#include <vector>
+
 namespace fixture {
 
 // Ends the process with a message when the guarded code has not returned after
@@ -72,6 +75,49 @@ private:
 // fail the test program with an exception when they cannot be made.
 void MakeFifo(const QString& fileName);
 void MakeSocketFile(const QString& fileName);
+
+// A forked child of the test process, with a pipe each way. The child runs `body`
+// with its ends of the pipes (to the parent, from the parent) and ends with _exit:
+// 0 after body, 1 when body throws. Whatever ends it, the test process is untouched.
+class ChildProcess {
+public:
+    explicit ChildProcess(const std::function<void(int toParent, int fromParent)>& body);
+    // Kills and reaps a child that is still running.
+    ~ChildProcess();
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+
+    // Reads until `bytes` arrived or the child closed its end.
+    QByteArray Read(qsizetype bytes) const;
+    QByteArray ReadAll() const { return Read(1 << 30); }
+    void Send(char byte) const;
+    // Sends `signal` (none for 0) and returns the wait status of the child's end.
+    int End(int signal = 0);
+
+private:
+    pid_t pid_ = -1;
+    int fromChild_ = -1;
+    int toChild_ = -1;
+};
+
+// How a child ended, for messages: "exit 0", "signal 9".
+QString DescribeWaitStatus(int status);
+
+// Writes all of `bytes` to `fd`: a child's report to the parent.
+void WriteAll(int fd, const QByteArray& bytes);
+
+// A system call that fails with `error` in this process from now on (or, with error
+// 0, kills the process where it is made): when `argument` is given, only where that
+// argument (its low 32 bits) has any bit of `anyBits` set, or is at least `atLeast`.
+// Irreversible: for forked children only.
+struct SystemCallFailure {
+    long number;
+    int error;
+    int argument = -1;
+    unsigned anyBits = 0;
+    unsigned atLeast = 0;
+};
+void FailSystemCalls(const std::vector<SystemCallFailure>& failures);
 
 // The names in a folder, hidden ones included, sorted.
 QStringList FolderEntries(const QString& folder);

@@ -2,6 +2,8 @@
 
 #include "WindowTest.h"
 
+#include "GameFileWriter.h"
+
 #include <QApplication>
 #include <QDropEvent>
 #include <QMimeData>
@@ -109,6 +111,26 @@ TEST_F(DropTest, ADropIsAlwaysTakenAsACopy)
     QDragEnterEvent moveOnly(over, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.get(), &moveOnly);
     EXPECT_FALSE(moveOnly.isAccepted());
+}
+
+// A line break in the settings file would start a line of its own, read at the next
+// start as another key: such a name is refused, and the pickers keep their text.
+TEST_F(DropTest, ANameWithALineBreakIsRefusedAndNeverReachesTheSettingsFile)
+{
+    for (const char* lineBreak : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(lineBreak));
+        errors.texts.clear();
+        Drop(QStringLiteral("/tmp/x") + lineBreak + QStringLiteral("PathFile=/tmp/evil/p.dat"));
+        EXPECT_EQ(errors.texts, QStringList{QStringLiteral("Invalid file name.")});
+        EXPECT_EQ(window->ElemFile->FileName(), QStringLiteral("old elements"));
+        EXPECT_EQ(window->PathFile->FileName(), QStringLiteral("old path"));
+    }
+    errors.texts.clear();
+    window->show();
+    window->close();
+    EXPECT_EQ(fixture::ReadFile(SettingsFile()),
+              QByteArray("\xEF\xBB\xBF[Options]\r\nElementFile=old elements\r\nPathFile=old path\r\n\r\n"));
+    EXPECT_TRUE(errors.texts.isEmpty());
 }
 
 TEST_F(DropTest, TheEditsLeaveDropsToTheWindow)

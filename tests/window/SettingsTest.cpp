@@ -180,6 +180,24 @@ TEST_F(SettingsTest, TypingStopsAt255CharactersButLongerNamesAreKeptWhole)
     EXPECT_EQ(paths->text(), QString(255, QLatin1Char('p')));
 }
 
+TEST_F(SettingsTest, APasteWithALineBreakIsRefusedWhole)
+{
+    auto window = MakeWindow();
+    window->show();
+    QLineEdit* elements = window->ElemFile->Edit();
+    elements->setFocus();
+    QTest::keyClicks(elements, QStringLiteral("/games/elements.data"));
+    for (const char* lineBreak : {"\n", "\r", "\r\n"}) {
+        SCOPED_TRACE(testing::PrintToString(lineBreak));
+        QGuiApplication::clipboard()->setText(QStringLiteral("x") + lineBreak + QStringLiteral("PathFile=/evil"));
+        QTest::keyClick(elements, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(elements->text(), QStringLiteral("/games/elements.data"));
+    }
+    window->close();
+    EXPECT_EQ(fixture::ReadFile(SettingsFile()),
+              Bom + "[Options]\r\nElementFile=/games/elements.data\r\nPathFile=\r\n\r\n");
+}
+
 TEST_F(SettingsTest, APasteIsCutToFit255CharactersAsTypingIs)
 {
     auto window = MakeWindow();
