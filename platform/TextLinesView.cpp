@@ -14,6 +14,8 @@
 
 namespace {
 
+// Room between the frame and the text on every side: glyphs such as "_" reach below
+// their row, and the last row's must not be cut by the frame.
 constexpr int TextMargin = 4;
 // Lines measured for the width the view asks for.
 constexpr qsizetype MeasuredLines = 200;
@@ -196,12 +198,12 @@ int TTextLinesView::WidthForFirstLines() const
 int TTextLinesView::HeightForWidth(int Width, int Limit) const
 {
     const int lineHeight = fontMetrics().lineSpacing();
-    const int frames = 2 * frameWidth();
+    const int around = 2 * frameWidth() + 2 * TextMargin;
     // Each line takes a row at least: a text of many lines needs no wrapping to tell.
-    if (lineCount_ >= (Limit - frames) / lineHeight + 1)
+    if (lineCount_ >= (Limit - around) / lineHeight + 1)
         return Limit;
     const auto rows = static_cast<qsizetype>(WrapText(TextRoom(Width), Limit / lineHeight + 1).size());
-    return static_cast<int>(std::min<qsizetype>(Limit, rows * lineHeight + frames));
+    return static_cast<int>(std::min<qsizetype>(Limit, rows * lineHeight + around));
 }
 
 qsizetype TTextLinesView::FirstRowInSight() const
@@ -211,7 +213,7 @@ qsizetype TTextLinesView::FirstRowInSight() const
 
 int TTextLinesView::RowsInSight() const
 {
-    return std::max(1, viewport()->height() / fontMetrics().lineSpacing());
+    return std::max(1, (viewport()->height() - 2 * TextMargin) / fontMetrics().lineSpacing());
 }
 
 void TTextLinesView::UpdateScrollRange()
@@ -227,8 +229,9 @@ void TTextLinesView::UpdateScrollRange()
 qsizetype TTextLinesView::OffsetAt(QPoint At)
 {
     WrapForPresentWidth();
-    const qsizetype row = std::clamp<qsizetype>(FirstRowInSight() + At.y() / fontMetrics().lineSpacing(), 0,
-                                                static_cast<qsizetype>(rowStarts_.size()) - 1);
+    const qsizetype row =
+        std::clamp<qsizetype>(FirstRowInSight() + std::max(0, At.y() - TextMargin) / fontMetrics().lineSpacing(), 0,
+                              static_cast<qsizetype>(rowStarts_.size()) - 1);
     const QString shown = RowText(row);
     const int x = At.x() - TextMargin;
     // The first column whose left half lies right of x.
@@ -258,7 +261,7 @@ void TTextLinesView::paintEvent(QPaintEvent*)
     const qsizetype last = std::min(static_cast<qsizetype>(rowStarts_.size()), first + RowsInSight() + 1);
     for (qsizetype row = first; row < last; ++row) {
         const QString shown = RowText(row);
-        const int top = static_cast<int>(row - first) * lineHeight;
+        const int top = TextMargin + static_cast<int>(row - first) * lineHeight;
         const int baseline = top + metrics.ascent();
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(TextMargin, baseline, shown);

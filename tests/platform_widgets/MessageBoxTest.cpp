@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -18,6 +19,8 @@
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -166,6 +169,45 @@ TEST_F(MessageBoxTest, ALongPathWrapsAtItsSeparatorsInABoxAsHighAsItsText)
             QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
             EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
         }
+}
+
+// The pixel rows that hold anything but the background.
+int InkRows(const QImage& Image, QRgb Background)
+{
+    int rows = 0;
+    for (int y = 0; y < Image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(Image.constScanLine(y));
+        rows += std::any_of(line, line + Image.width(), [Background](QRgb pixel) { return pixel != Background; });
+    }
+    return rows;
+}
+
+TEST_F(MessageBoxTest, TheLastRowShowsWholeGlyphsThatReachBelowItsLine)
+{
+    // "_" reaches below its row in the skin's font: the rows drawn alone, one line
+    // apart and nothing cut, show as many inked pixel rows as the box does.
+    const std::unique_ptr<QDialog> box = MakeMessageBox(QStringLiteral("a_").repeated(400), MessageBoxKind::Plain);
+    box->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(box.get()));
+    auto* view = box->findChild<TTextLinesView*>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(view->verticalScrollBar()->maximum(), 0);
+    const QImage shown = view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = shown.pixel(0, 0);
+
+    const QFontMetrics metrics = view->fontMetrics();
+    QImage alone(shown.width(), static_cast<int>(view->RowCount() + 2) * metrics.lineSpacing(), QImage::Format_RGB32);
+    alone.fill(background);
+    {
+        QPainter painter(&alone);
+        painter.setFont(view->font());
+        painter.setPen(view->palette().color(QPalette::Text));
+        for (qsizetype row = 0; row < view->RowCount(); ++row)
+            painter.drawText(4, static_cast<int>(row + 1) * metrics.lineSpacing() + metrics.ascent(),
+                             view->RowText(row));
+    }
+    EXPECT_GT(view->RowCount(), 1);
+    EXPECT_EQ(InkRows(shown, background), InkRows(alone, background));
 }
 
 TEST_F(MessageBoxTest, TheLongResultBoxClosesWithEnterAndItsTextCopiesWithTheKeyboard)
