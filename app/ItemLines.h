@@ -9,11 +9,11 @@
 
 #include <QString>
 
-class TextFileWriter;
-
 #include <cstdint>
 #include <memory>
 #include <string_view>
+
+class TextFileWriter;
 
 // The icon file name of an icon path in UTF-8: the part after its last backslash or colon.
 std::string_view IconFileName(std::string_view path);

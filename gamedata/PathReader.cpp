@@ -77,6 +77,16 @@ void AddText(FileCursor& file, PathDictionary& dictionary, std::int32_t id, std:
     }
 }
 
+// What ReadPathEntries calls once the header is read: empties the table's objects and
+// reserves its pool for the most that the bytes of entries can give.
+auto StartTable(OrvoPathData& Table)
+{
+    return [&Table](std::int64_t bytes) {
+        Table.objects.clear();
+        Table.data.ReservePool(static_cast<std::size_t>(bytes) * MostPoolBytesPerFileByte);
+    };
+}
+
 }  // namespace
 
 void ReadPathData(const QString& FileName, OrvoPathData& Table)
@@ -85,18 +95,14 @@ void ReadPathData(const QString& FileName, OrvoPathData& Table)
     Table.data = PathDictionary();
     try {
         FileCursor file(FileName);
-        ReadPathEntries(
-            file, Table.time_stamp,
-            [&](std::int64_t bytes) {
-                Table.objects.clear();
-                Table.data.ReservePool(static_cast<std::size_t>(bytes) * MostPoolBytesPerFileByte);
-            },
-            [&](FileCursor& from, std::int32_t id, std::int32_t length, auto&& where) {
-                const auto* text = reinterpret_cast<const char*>(from.Take(length, where));
-                const auto bytes = QByteArray::fromRawData(text, static_cast<qsizetype>(TextLength(text, length)));
-                Table.objects.push_back({id, AnsiToWideCodePage(bytes, GameCodePage)});
-                Table.data.AddGameText(id, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-            });
+        ReadPathEntries(file, Table.time_stamp, StartTable(Table),
+                        [&](FileCursor& from, std::int32_t id, std::int32_t length, auto&& where) {
+                            const auto* text = reinterpret_cast<const char*>(from.Take(length, where));
+                            const auto bytes =
+                                QByteArray::fromRawData(text, static_cast<qsizetype>(TextLength(text, length)));
+                            Table.objects.push_back({id, AnsiToWideCodePage(bytes, GameCodePage)});
+                            Table.data.AddGameText(id, bytes.constData(), static_cast<std::size_t>(bytes.size()));
+                        });
     } catch (...) {
         // The entries read before the error stay in the table.
         Table.data.IndexAdded();
@@ -121,14 +127,9 @@ void ReadPathDictionary(const QString& FileName, OrvoPathData& Table)
     }
     FileCursor file(FileName);
     std::string piece;
-    ReadPathEntries(
-        file, Table.time_stamp,
-        [&](std::int64_t bytes) {
-            Table.objects.clear();
-            Table.data.ReservePool(static_cast<std::size_t>(bytes) * MostPoolBytesPerFileByte);
-        },
-        [&](FileCursor& from, std::int32_t id, std::int32_t length, auto&& where) {
-            AddText(from, Table.data, id, length, where, piece);
-        });
+    ReadPathEntries(file, Table.time_stamp, StartTable(Table),
+                    [&](FileCursor& from, std::int32_t id, std::int32_t length, auto&& where) {
+                        AddText(from, Table.data, id, length, where, piece);
+                    });
     Table.data.IndexAdded();
 }

@@ -2,6 +2,7 @@
 
 #include "BoundLabel.h"
 #include "OrvoApplication.h"
+#include "TextLines.h"
 
 #include <QFileDialog>
 #include <QFileInfo>
@@ -79,7 +80,7 @@ QString TFileNameEdit::FileName() const
 
 bool TFileNameEdit::IsValidFileName(const QString& FileName)
 {
-    return !FileName.contains(QLatin1Char('\r')) && !FileName.contains(QLatin1Char('\n'));
+    return !HasLineBreak(FileName);
 }
 
 void TFileNameEdit::SetFileName(const QString& FileName)

@@ -37,11 +37,6 @@ qsizetype IndexOfKey(const QStringList& lines, const QString& Ident)
     return -1;
 }
 
-bool HasLineBreak(const QString& text)
-{
-    return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
-
 }  // namespace
 
 TMemIniFile::TMemIniFile(QString FileName) : fileName_(std::move(FileName))

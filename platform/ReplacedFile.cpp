@@ -23,12 +23,6 @@ QString SystemReason(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-QByteArray FolderOf(const QByteArray& file)
-{
-    const qsizetype slash = file.lastIndexOf('/');
-    return slash <= 0 ? QByteArray("/") : file.left(slash);
-}
-
 // Makes the rename itself last across a power failure. A folder that cannot be synced
 // (some file systems refuse) changes nothing for the user: the file is already in place.
 void SyncFolderOf(const QByteArray& file)
@@ -46,11 +40,6 @@ bool RefusesUnnamedFiles(int error)
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
-bool SameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Locks a freshly created named file and checks that the name is still its own: the
 // clean-up of another run may have taken it in the moment between the two. A file
 // system without locks cannot be helped; the name is kept then.
@@ -60,9 +49,7 @@ bool LockedUnderItsName(int fd, const QByteArray& name)
     do
         locked = ::flock(fd, LOCK_EX);
     while (locked != 0 && errno == EINTR);
-    struct stat opened {
-    }, named{};
-    return ::fstat(fd, &opened) == 0 && ::lstat(name.constData(), &named) == 0 && SameFile(opened, named);
+    return StillNamed(fd, AT_FDCWD, name.constData());
 }
 
 // Gives the unnamed file `fd` the name `name`, through /proc where it is mounted

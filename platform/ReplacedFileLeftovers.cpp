@@ -18,11 +18,6 @@ bool IsSuffixCharacter(char c)
     return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
 }
 
-bool SameFile(const struct stat& a, const struct stat& b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // Opens a leftover without following a link and without waiting on a pipe put in
 // its place; a file of mode 0200 can be opened for writing only.
 int OpenLeftover(int folder, const char* name)
@@ -42,16 +37,28 @@ void RemoveIfUnowned(int folder, const char* name)
     const int fd = OpenLeftover(folder, name);
     if (fd < 0)
         return;
-    struct stat opened {};
     // The lock fails while a writer holds it; the name is checked again under the
     // lock, so that only the file that was locked is removed.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-        ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && SameFile(named, opened))
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && StillNamed(fd, folder, name))
         ::unlinkat(folder, name, 0);
     ::close(fd);
 }
 
 }  // namespace
+
+QByteArray FolderOf(const QByteArray& file)
+{
+    const qsizetype slash = file.lastIndexOf('/');
+    return slash <= 0 ? QByteArray("/") : file.left(slash);
+}
+
+bool StillNamed(int fd, int folder, const char* name)
+{
+    struct stat opened {
+    }, named{};
+    return ::fstat(fd, &opened) == 0 && ::fstatat(folder, name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISREG(named.st_mode) && opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
 
 QByteArray HiddenNameBeside(const QByteArray& target)
 {
@@ -75,10 +82,8 @@ bool IsHiddenNameOf(const QByteArray& base, const QByteArray& entry)
 
 void RemoveLeftoversBeside(const QByteArray& target)
 {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folderName = slash <= 0 ? QByteArray("/") : target.left(slash);
-    const QByteArray base = target.mid(slash + 1);
-    DIR* folder = ::opendir(folderName.constData());
+    const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
+    DIR* folder = ::opendir(FolderOf(target).constData());
     if (!folder)
         return;
     while (const dirent* entry = ::readdir(folder)) {

@@ -9,6 +9,14 @@
 
 #include <QByteArray>
 
+// The folder part of `file` (a path with a folder part): "/" for a file at the root.
+QByteArray FolderOf(const QByteArray& file);
+
+// Whether `name` in `folder` (AT_FDCWD for a full path), not followed if a link, still
+// names the file open at `fd`: once the file is locked, a name taken away from it in
+// between is told apart from one it keeps.
+bool StillNamed(int fd, int folder, const char* name);
+
 // A fresh hidden name beside `target` (a path with a folder part).
 QByteArray HiddenNameBeside(const QByteArray& target);
 

@@ -18,6 +18,11 @@ QStringList SplitLines(const QString& Text)
     return lines;
 }
 
+bool HasLineBreak(const QString& Text)
+{
+    return Text.contains(QLatin1Char('\r')) || Text.contains(QLatin1Char('\n'));
+}
+
 QStringList SplitText(const QString& Text, const QString& Separators)
 {
     QStringList pieces;
