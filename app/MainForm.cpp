@@ -221,5 +221,9 @@ void TScrivelMainForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     CentreOnFirstShow(*this, centred_);
+    // A restore from minimised, or the window system mapping the window again, leaves
+    // the focus where the user left it, as Windows does; only an opening moves it.
+    if (event->spontaneous())
+        return;
     FocusFirstControl(*this);
 }

@@ -43,6 +43,9 @@ void TDialogForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     CentreOnFirstShow(*this, centred_);
+    // As in the main window, a restore (a spontaneous show) keeps the user's focus.
+    if (event->spontaneous())
+        return;
     // Not where the last showing left it, nor on the default button: one Space there
     // would end the dialog, or change a choice the user has not looked at.
     FocusFirstControl(*this);

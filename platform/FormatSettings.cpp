@@ -1,7 +1,6 @@
 #include "FormatSettings.h"
 
 #include "Errors.h"
-#include "SingleFloat.h"
 
 #include <algorithm>
 #include <array>
@@ -175,14 +174,18 @@ double StrToFloat(const QString& Text)
 float StrToSingle(const QString& Text)
 {
     const std::string plain = DecimalInCForm(Text);
-    const float single = ToSingle(CFormToDouble(plain, Text));
-    if (!std::isinf(single))
-        return single;
-    // 2^128 - 2^103, where the float range ends, is a double itself: a text a little
-    // below it may have been rounded onto it. The text decides, rounded to a float once.
-    float direct = 0;
-    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), direct);
-    return error == std::errc() ? direct : single;
+    // The double refuses what StrToFloat refuses and gives the sign; the float itself is
+    // read from the text, so that it is rounded once, not once to a double and again.
+    const double value = CFormToDouble(plain, Text);
+    float single = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), single);
+    // Out of the float's range: from 2^128 - 2^103 on an infinity, below half the smallest
+    // subnormal a zero, each of the number's sign.
+    if (error == std::errc::result_out_of_range) {
+        const float magnitude = std::fabs(value) >= 1 ? std::numeric_limits<float>::infinity() : 0.0f;
+        return std::signbit(value) ? -magnitude : magnitude;
+    }
+    return single;
 }
 
 QString FormatDecimal(double Value, int MinDecimals, int MaxDecimals)

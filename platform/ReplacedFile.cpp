@@ -89,7 +89,7 @@ ReplacedFile::ReplacedFile(const QString& fileName) : fullPath_(QFileInfo(fileNa
     if (!OpenUnnamed())
         OpenNamed();
     if (exists)
-        ::fchmod(fd_, existing.st_mode & 07777);
+        KeepPermissions(existing.st_mode & 07777);
     RemoveLeftoversBeside(target_);
 }
 
@@ -162,6 +162,22 @@ void ReplacedFile::Discard()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+}
+
+void ReplacedFile::KeepPermissions(mode_t mode)
+{
+    // Some folders (network shares, ACL-managed ones) refuse a change of mode; where the
+    // new file has the old mode anyway, nothing is lost. Otherwise a private file would
+    // silently become readable by others, so it is not replaced.
+    if (::fchmod(fd_, mode) == 0)
+        return;
+    const int error = errno;
+    struct stat created {};
+    if (::fstat(fd_, &created) == 0 && (created.st_mode & 07777) == mode)
+        return;
+    Discard();
+    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". Its permissions cannot be kept: %2")
+                            .arg(fullPath_, SystemReason(error)));
 }
 
 void ReplacedFile::FailCreate(int error) const

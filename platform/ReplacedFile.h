@@ -2,7 +2,8 @@
 // A file replaced whole: the new content goes into a file beside the target, which
 // is synced and then renamed over it. Whatever fails on the way, the old file stays
 // as it was and nothing is left beside it. Errors are EFCreateError and EWriteError,
-// naming the target.
+// naming the target. The new file keeps the old one's permissions, or the old file
+// is not replaced.
 //
 // The new file has no name until Commit (O_TMPFILE), so a run killed while it writes
 // leaves nothing behind; only for the moment between linking it in under a hidden
@@ -12,6 +13,8 @@
 
 #include <QByteArray>
 #include <QString>
+
+#include <sys/types.h>
 
 #include <cstddef>
 
@@ -38,6 +41,7 @@ private:
     bool OpenUnnamed();
     void OpenNamed();
     void LinkUnderHiddenName();
+    void KeepPermissions(mode_t mode);
     [[noreturn]] void FailCreate(int error) const;
     [[noreturn]] void FailWrite(int error);
     void Discard();

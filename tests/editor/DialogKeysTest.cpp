@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -335,6 +336,32 @@ TEST_F(DialogKeysTest, EveryShowingStartsOnTheFirstControlOfTheTabOrder)
         Open(*dialog);
         EXPECT_EQ(dialog->focusWidget(), first);
     }
+}
+
+// The user types into the find dialog's text, minimises the dialog and restores it from
+// the window system (a spontaneous show): the focus and the cursor stay where they were.
+TEST_F(DialogKeysTest, ARestoreFromMinimisedKeepsTheFocusAndTheCursor)
+{
+    const std::unique_ptr<TDialogForm> dialog = Show(MakeFind(3));
+    QLineEdit* const text = static_cast<TExtFindForm&>(*dialog).TextEdit;
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(dialog->focusWidget(), text);
+    QTest::keyClicks(text, QStringLiteral("swrd"));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(text, Qt::Key_Left);
+
+    QWindow* const handle = dialog->windowHandle();
+    handle->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(dialog->isMinimized());
+    handle->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!dialog->isMinimized());
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+
+    EXPECT_EQ(dialog->focusWidget(), text);
+    EXPECT_EQ(text->cursorPosition(), 2);
+    QTest::keyClick(dialog->focusWidget(), 'o');
+    EXPECT_EQ(text->text(), QStringLiteral("sword"));
 }
 
 TEST_F(DialogKeysTest, SpaceRightAfterOpeningChangesNoChoiceAndEndsNothing)

@@ -198,6 +198,7 @@ TEST(ReplacedFile, AWriteLeavesTheFileOfALiveWriterOfTheSameTarget)
 
 // A failure at any step keeps the old file and leaves nothing beside it, for both
 // kinds of new file; without a failure the named kind works as the unnamed one does.
+// The new file has the old one's permissions, or it does not replace it.
 TEST(ReplacedFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNothing)
 {
     // The writer's own writes, which go out in blocks of a megabyte; small writes (a
@@ -211,9 +212,15 @@ TEST(ReplacedFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNothing)
         std::vector<SystemCallFailure> failures;
         int error;  // 0: written
         bool atCreation = false;
+        const char* reasonBefore = "";  // before the system's text in the message
+        mode_t oldMode = 0640;          // the new file's would be 0644 by the umask
     };
+    const SystemCallFailure fchmods{SYS_fchmod, EPERM};
+    const char* const modeNotKept = "Its permissions cannot be kept: ";
     const Case cases[] = {
         {"unnamed: open", {{SYS_openat, EACCES, 2, O_TMPFILE & ~O_DIRECTORY}}, EACCES, true},
+        {"unnamed: fchmod", {fchmods}, EPERM, true, modeNotKept},
+        {"unnamed: fchmod, the mode the same anyway", {fchmods}, 0, false, "", 0644},
         {"unnamed: write", {anyWrite}, ENOSPC},
         {"unnamed: fsync", {fsyncs}, EIO},
         {"unnamed: close", {anyClose}, EIO},
@@ -221,6 +228,7 @@ TEST(ReplacedFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNothing)
         {"unnamed: rename", renames, EIO},
         {"named: no failure", {NoUnnamedFiles}, 0},
         {"named: open", {NoUnnamedFiles, {SYS_openat, EACCES, 2, O_CREAT}}, EACCES, true},
+        {"named: fchmod", {NoUnnamedFiles, fchmods}, EPERM, true, modeNotKept},
         {"named: write", {NoUnnamedFiles, anyWrite}, ENOSPC},
         {"named: fsync", {NoUnnamedFiles, fsyncs}, EIO},
         {"named: close", {NoUnnamedFiles, anyClose}, EIO},
@@ -231,8 +239,10 @@ TEST(ReplacedFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNothing)
         QTemporaryDir dir;
         const QString name = dir.filePath("out.txt");
         fixture::WriteFile(name, Old);
+        ASSERT_EQ(::chmod(QFile::encodeName(name).constData(), c.oldMode), 0);
         const QByteArray newBytes(3 << 20, 'n');
         fixture::ChildProcess child([&](int toParent, int) {
+            ::umask(022);
             fixture::FailSystemCalls(c.failures);
             try {
                 WriteNew(name, newBytes);
@@ -248,10 +258,14 @@ TEST(ReplacedFile, AFailureAtAnyStepKeepsTheOldFileAndLeavesNothing)
             EXPECT_EQ(reported, QStringLiteral("written"));
             EXPECT_TRUE(fixture::ReadFile(name) == newBytes) << "not the new content";
         } else {
-            EXPECT_EQ(reported, QStringLiteral("Cannot %1 file \"%2\". %3")
-                                    .arg(c.atCreation ? "create" : "write", name, fixture::SystemReason(c.error)));
+            EXPECT_EQ(reported, QStringLiteral("Cannot %1 file \"%2\". %3%4")
+                                    .arg(c.atCreation ? "create" : "write", name, QLatin1String(c.reasonBefore),
+                                         fixture::SystemReason(c.error)));
             EXPECT_TRUE(fixture::ReadFile(name) == Old) << "the old file changed";
         }
+        struct stat after {};
+        ASSERT_EQ(::stat(QFile::encodeName(name).constData(), &after), 0);
+        EXPECT_EQ(after.st_mode & 07777, c.oldMode) << "the permissions changed";
         EXPECT_EQ(Beside(dir.path()), QStringList());
     }
 }

@@ -1,7 +1,6 @@
 #include "Errors.h"
 #include "FormatSettings.h"
 #include "QtPrinters.h"
-#include "SingleFloat.h"
 
 #include <gtest/gtest.h>
 
@@ -13,54 +12,12 @@ namespace {
 constexpr float Largest = std::numeric_limits<float>::max();
 constexpr float Infinity = std::numeric_limits<float>::infinity();
 constexpr float Smallest = std::numeric_limits<float>::denorm_min();
-// 2^128 - 2^103: halfway between the largest float and 2^128.
-constexpr double Overflow = 0x1.ffffffp127;
 
 // Equal, and of the same sign where both are zero.
 void ExpectSameSingle(float actual, float expected)
 {
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(std::signbit(actual), std::signbit(expected));
-}
-
-TEST(ToSingle, RoundsToTheNearestFloatAndOverflowsOnlyFromHalfAStepAboveTheLargest)
-{
-    const struct {
-        double value;
-        float single;
-    } cases[] = {
-        {2.5, 2.5f},
-        {-0.25, -0.25f},
-        {0.1, 0.1f},
-        // Halfway between 1 and the next float: to the even one, 1; a hair above: up.
-        {1 + 0x1p-24, 1.0f},
-        {1 + 0x1p-24 + 0x1p-52, 1 + 0x1p-23f},
-        {static_cast<double>(Largest), Largest},
-        {-static_cast<double>(Largest), -Largest},
-        {3.4028235e38, Largest},
-        {-3.4028235e38, -Largest},
-        {std::nextafter(Overflow, 0.0), Largest},
-        {-std::nextafter(Overflow, 0.0), -Largest},
-        {Overflow, Infinity},
-        {-Overflow, -Infinity},
-        {0x1p128, Infinity},
-        {1e39, Infinity},
-        {-1e300, -Infinity},
-        {std::numeric_limits<double>::max(), Infinity},
-        {std::numeric_limits<double>::infinity(), Infinity},
-        {static_cast<double>(Smallest), Smallest},
-        // Half the smallest subnormal rounds to the even zero; a hair more, up to it.
-        {static_cast<double>(Smallest) / 2, 0.0f},
-        {std::nextafter(static_cast<double>(Smallest) / 2, 1.0), Smallest},
-        {-static_cast<double>(Smallest) / 4, -0.0f},
-        {0.0, 0.0f},
-        {-0.0, -0.0f},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << std::hexfloat << c.value);
-        ExpectSameSingle(ToSingle(c.value), c.single);
-    }
-    EXPECT_TRUE(std::isnan(ToSingle(std::numeric_limits<double>::quiet_NaN())));
 }
 
 class StrToSingleTest : public testing::Test {
@@ -77,6 +34,18 @@ TEST_F(StrToSingleTest, RoundsTheTextOnceSoThatEverythingBelowTheEndOfTheRangeSt
     } cases[] = {
         {"1,5", 1.5f},
         {"+1,5", 1.5f},
+        {"0,1", 0.1f},
+        // Just above halfway between 1 and the next float, yet a double holds it as the
+        // halfway point itself, whose tie goes to 1: rounding twice gives the wrong float.
+        {"1,0000000596046448", 1 + 0x1p-23f},
+        {"16777217,000000001", 16777218.0f},
+        {"-16777217,000000001", -16777218.0f},
+        // Exact ties go to the even float; a hair above, up.
+        {"1,000000059604644775390625", 1.0f},
+        {"1,000000178813934326171875", 1 + 0x1p-22f},
+        {"16777217", 16777216.0f},
+        {"16777219", 16777220.0f},
+        {"1,00000005960464477539062500000000001", 1 + 0x1p-23f},
         {"-0,000000", -0.0f},
         {"340282350000000000000000000000000000000", Largest},
         {"-340282350000000000000000000000000000000", -Largest},
@@ -91,6 +60,13 @@ TEST_F(StrToSingleTest, RoundsTheTextOnceSoThatEverythingBelowTheEndOfTheRangeSt
         {"1e39", Infinity},
         {"-1e308", -Infinity},
         {"1e-45", Smallest},
+        // Half the smallest subnormal, 2^-150, is a tie to zero; a hair more rounds up to it.
+        {"7,006492321624085354618647916449580656401309709382578858785341419448955413"
+         "42930300743319094181060791015625e-46",
+         0.0f},
+        {"7,006492321624085354618647916449580656401309709382578858785341419448955413"
+         "429303007433190941810607910156251e-46",
+         Smallest},
         {"7e-46", 0.0f},
         {"-1e-50", -0.0f},
     };

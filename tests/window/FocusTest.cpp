@@ -1,11 +1,12 @@
 // Where the keyboard focus is when the program's windows open: on the first control
-// of each window's tab order.
+// of each window's tab order; and that a restore from minimised leaves it where it was.
 
 #include "WindowTest.h"
 
 #include "IniFile.h"
 
 #include <QPushButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 namespace {
@@ -32,6 +33,38 @@ TEST_F(FocusTest, TheMainWindowOpensOnTheElementFilePickerWithItsPathUnselected)
     EXPECT_EQ(window->focusWidget(), window->GenBut);
     QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(window->focusWidget(), window->PathFile->Edit());
+}
+
+// The user half-types the path file's name, minimises the window and restores it from
+// the window system: the focus and the cursor are where they were, and typing goes on there.
+TEST_F(FocusTest, ARestoredWindowKeepsTheFocusAndTheCursorWhereTheUserLeftThem)
+{
+    const std::unique_ptr<TScrivelMainForm> window = MakeWindow();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QTest::keyClick(window->focusWidget(), Qt::Key_Tab);
+    QLineEdit* const pathEdit = window->PathFile->Edit();
+    ASSERT_EQ(window->focusWidget(), pathEdit);
+    QTest::keyClicks(pathEdit, QStringLiteral("/data/pah.data"));
+    for (int i = 0; i < 6; ++i)
+        QTest::keyClick(pathEdit, Qt::Key_Left);
+
+    // As the window system reports a minimise and a restore: a spontaneous show.
+    QWindow* const handle = window->windowHandle();
+    handle->setWindowState(Qt::WindowMinimized);
+    QTRY_VERIFY(window->isMinimized());
+    handle->setWindowState(Qt::WindowNoState);
+    QTRY_VERIFY(!window->isMinimized());
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    EXPECT_EQ(window->focusWidget(), pathEdit);
+    EXPECT_EQ(pathEdit->cursorPosition(), 8);
+    QTest::keyClick(window->focusWidget(), 't');
+    EXPECT_EQ(pathEdit->text(), QStringLiteral("/data/path.data"));
+    EXPECT_EQ(window->ElemFile->Edit()->text(), QString());
 }
 
 }  // namespace
