@@ -14,6 +14,7 @@
 #include <cstring>
 #include <exception>
 #include <optional>
+#include <utility>
 
 QString GetIconFileName(const TItemEntry& Item, const OrvoPathData& PathData)
 {
@@ -73,6 +74,13 @@ void PrependInPlace(QString& text, const QString& head)
     std::copy(head.begin(), head.end(), chars);
 }
 
+// Frees what Table holds. Assigning it an empty table would not: a string assigned an
+// empty one keeps its buffer, and with it the pages that the last path.data filled.
+void Release(OrvoPathData& Table)
+{
+    const OrvoPathData released = std::exchange(Table, OrvoPathData());
+}
+
 }  // namespace
 
 QString CleanItemName(const TItemEntry& Item)
@@ -88,10 +96,17 @@ void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileNa
     if (!InputsPresent(ElemFileName, PathFileName, ShowMessage))
         return;
 
+    // What the last run read is not needed by this one, and a second click peaks no higher
+    // than the first: the element list goes now (the read would empty it), the path table
+    // once path.data is known to hold all its entries, so that a file refused by its
+    // headers leaves the table as it was.
+    ItemList = TItemList();
+    const auto releaseLastTable = [&PathData] { Release(PathData); };
+
     // path.data is read, and the lines built, on a second thread while elements.data is
     // read here. The outcomes are then shown in reading order: a failed path read ends the
     // run before anything of the element read is shown, and stops that read.
-    PathsAndLines helper(PathFileName, ItemList);
+    PathsAndLines helper(PathFileName, ItemList, releaseLastTable);
     QStringList elementMessages;
     std::exception_ptr elementError;
     bool elementsRead = false;

@@ -18,7 +18,9 @@ QString CleanItemName(const TItemEntry& Item);
 // The whole run: checks the two names, reads PathFileName into PathData and
 // ElemFileName into ItemList, writes OutputFolder/items_ext.txt and shows the result.
 // Every outcome is shown through ShowMessage; only failing to create or write the
-// output raises an error. PathData is replaced only by a successful read, and holds
-// the dictionary only (ReadPathDictionary), the one part of the table that is used.
+// output raises an error. PathData is replaced by a successful read and holds the
+// dictionary only (ReadPathDictionary), the one part of the table that is used; it is
+// released as soon as path.data is known to hold all its entries, so that a file its
+// headers refuse leaves it as it was. ItemList is released before the reads.
 void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileName, const QString& OutputFolder,
                           TItemList& ItemList, OrvoPathData& PathData, const MessageSink& ShowMessage);

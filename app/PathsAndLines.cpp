@@ -1,6 +1,7 @@
 #include "PathsAndLines.h"
 
 #include <system_error>
+#include <utility>
 
 namespace {
 
@@ -9,15 +10,16 @@ constexpr std::size_t MostLinesBuiltWhileReading = 64 << 20;
 
 }  // namespace
 
-PathsAndLines::PathsAndLines(const QString& pathFileName, const TItemList& ItemList)
-    : pathFileName_(pathFileName), itemList_(ItemList)
+PathsAndLines::PathsAndLines(const QString& pathFileName, const TItemList& ItemList,
+                             std::function<void()> releaseLastTable)
+    : pathFileName_(pathFileName), itemList_(ItemList), releaseLastTable_(std::move(releaseLastTable))
 {
     try {
         thread_ = std::thread([this] { Run(); });
     } catch (const std::system_error&) {
         // No thread to be had: the path table is read now, the lines after the elements.
         try {
-            ReadPathDictionary(pathFileName_, table_);
+            ReadPathDictionary(pathFileName_, table_, releaseLastTable_);
         } catch (...) {
             pathError_ = std::current_exception();
         }
@@ -34,7 +36,7 @@ PathsAndLines::~PathsAndLines()
 void PathsAndLines::Run()
 {
     try {
-        ReadPathDictionary(pathFileName_, table_);
+        ReadPathDictionary(pathFileName_, table_, releaseLastTable_);
     } catch (...) {
         const std::lock_guard lock(mutex_);
         pathError_ = std::current_exception();

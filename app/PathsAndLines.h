@@ -14,14 +14,17 @@
 
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
 
 class PathsAndLines {
 public:
-    // Starts reading `pathFileName`; the lines come from ItemList.
-    PathsAndLines(const QString& pathFileName, const TItemList& ItemList);
+    // Starts reading `pathFileName`; the lines come from ItemList. `releaseLastTable` is
+    // called on the reading thread once path.data is known to hold all its entries, before
+    // the new table grows (see ReadPathDictionary).
+    PathsAndLines(const QString& pathFileName, const TItemList& ItemList, std::function<void()> releaseLastTable);
     // Waits for the thread, when Finish was not called.
     ~PathsAndLines();
     PathsAndLines(const PathsAndLines&) = delete;
@@ -48,6 +51,7 @@ private:
 
     const QString pathFileName_;
     const TItemList& itemList_;
+    const std::function<void()> releaseLastTable_;
     OrvoPathData table_;
     std::exception_ptr pathError_;
     std::exception_ptr lineError_;

@@ -1,7 +1,8 @@
 // Times the item-name generation against the io floor, side by side in one run:
 //   itemnames_bench ELEMENTS PATH OUTDIR [--repeat K]
-// stdout: the messages of the first generation, one per line. stderr: the medians,
-// the generation's peak memory and, as the last line, the ratio of generation to io floor.
+// stdout: the messages of the first generation, one per line. stderr: the medians, the
+// generation's peak memory on the window's first and second click and, as the last line,
+// the ratio of generation to io floor.
 
 #include "IoFloor.h"
 #include "ItemNames.h"
@@ -10,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <sys/resource.h>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -107,11 +107,45 @@ double Median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// The process's peak resident set since it started or since ResetPeak, in MiB.
 double PeakMegabytes()
 {
-    struct rusage usage {};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // ru_maxrss is in kilobytes on Linux
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly))
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmHWM:"))
+                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+// Lowers the peak to what the process holds now; false where the kernel does not let it.
+bool ResetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
+}
+
+struct WindowPeaks {
+    double first = 0;
+    double second = 0;
+    bool secondAlone = false;  // whether the peak was lowered between the two
+};
+
+// Two clicks of one window, which keeps its element list and path table between them:
+// the peak of each. The first shows its messages and warms the page cache; nothing ran
+// before it, so its peak is the generation's own.
+WindowPeaks MeasureWindowPeaks(const Arguments& arguments)
+{
+    TItemList itemList;
+    OrvoPathData pathData;
+    WindowPeaks peaks;
+    GenerateItemNameList(arguments.elements, arguments.path, arguments.outDir, itemList, pathData, PrintMessage);
+    peaks.first = PeakMegabytes();
+    peaks.secondAlone = ResetPeak();
+    GenerateItemNameList(arguments.elements, arguments.path, arguments.outDir, itemList, pathData,
+                         [](const QString&) {});
+    peaks.second = PeakMegabytes();
+    return peaks;
 }
 
 int Run(const Arguments& arguments)
@@ -130,10 +164,8 @@ int Run(const Arguments& arguments)
         return 1;
     }
 
-    // The first run shows its messages and warms the page cache; it is not counted. Nothing
-    // ran before it, so the process's peak memory after it is the generation's own.
-    TimeGeneration(arguments, PrintMessage);
-    const double generationPeak = PeakMegabytes();
+    // The two untimed runs of the window's clicks.
+    const WindowPeaks peaks = MeasureWindowPeaks(arguments);
     const auto outputBytes = static_cast<std::uint64_t>(QFileInfo(outputFile).size());
     std::vector<char> floorBuffer;
     TimeIoFloor(arguments, floorFile, outputBytes, floorBuffer);
@@ -155,7 +187,9 @@ int Run(const Arguments& arguments)
                  static_cast<unsigned long long>(outputBytes));
     std::fprintf(stderr, "generation median of %d: %.1f ms\n", arguments.repeat, generationMedian);
     std::fprintf(stderr, "io-floor median of %d: %.1f ms\n", arguments.repeat, ioFloorMedian);
-    std::fprintf(stderr, "generation peak memory: %.1f MB\n", generationPeak);
+    std::fprintf(stderr, "generation peak memory: %.1f MB\n", peaks.first);
+    std::fprintf(stderr, "second click's peak memory, tables kept: %.1f MB%s\n", peaks.second,
+                 peaks.secondAlone ? "" : " (not lowered after the first: at least the first's)");
     std::fprintf(stderr, "ratio generation/io-floor: %.2f\n", generationMedian / ioFloorMedian);
     return 0;
 }

@@ -58,5 +58,7 @@ struct OrvoPathData {
 void ReadPathData(const QString& FileName, OrvoPathData& Table);
 
 // The same, for callers that only look paths up: leaves `objects` empty, so that a table
-// of millions of entries is held once, in the dictionary.
-void ReadPathDictionary(const QString& FileName, OrvoPathData& Table);
+// of millions of entries is held once, in the dictionary. `Sound` is called once the
+// file is known to hold all its entries, before any text is read: a caller can release
+// the table that this one replaces, so that the two are never held at once.
+void ReadPathDictionary(const QString& FileName, OrvoPathData& Table, const std::function<void()>& Sound = {});

@@ -111,7 +111,7 @@ void ReadPathData(const QString& FileName, OrvoPathData& Table)
     Table.data.IndexAdded();
 }
 
-void ReadPathDictionary(const QString& FileName, OrvoPathData& Table)
+void ReadPathDictionary(const QString& FileName, OrvoPathData& Table, const std::function<void()>& Sound)
 {
     Table.data = PathDictionary();
     // The entries' headers are walked first: a file that cannot hold its count, or that
@@ -125,6 +125,8 @@ void ReadPathDictionary(const QString& FileName, OrvoPathData& Table)
             walk, timeStamp, [](std::int64_t) {},
             [](FileCursor& file, std::int32_t, std::int32_t length, auto&& where) { file.Skip(length, where); });
     }
+    if (Sound)
+        Sound();
     FileCursor file(FileName);
     std::string piece;
     ReadPathEntries(file, Table.time_stamp, StartTable(Table),

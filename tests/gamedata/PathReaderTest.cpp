@@ -140,6 +140,41 @@ TEST_F(PathReader, IdsBuiltToCollideStillFindTheirSlotInAFewProbes)
     }
 }
 
+// A caller releases the table it is replacing when told the file is sound: once, before
+// the new table holds anything, and never for a file that its headers refuse.
+TEST_F(PathReader, TheFileIsCalledSoundOnceBeforeAnyTextAndNeverWhenItsHeadersRefuseIt)
+{
+    const struct {
+        const char* what;
+        QByteArray file;
+        bool sound;
+    } cases[] = {
+        {"whole", fixture::PathFile(0, {{1, "a.dds"}, {2, "b.dds"}}), true},
+        {"no entries", fixture::PathFile(0, {}), true},
+        {"a negative count", fixture::PathFile(0, {}, -1), false},
+        {"a count above its entries", fixture::PathFile(0, {{1, "a.dds"}}, 2), false},
+        {"a text past the end", fixture::PathFile(0, {{1, "a.dds"}, {2, "b.dds", 99}}), false},
+        {"a negative length", fixture::PathFile(0, {{1, "a.dds"}, {2, "b.dds", -1}}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        fixture::WriteFile(FileName(), c.file);
+        OrvoPathData read;
+        int calls = 0;
+        const auto sound = [&] {
+            ++calls;
+            EXPECT_EQ(read.data.size(), 0);
+        };
+        if (c.sound) {
+            ReadPathDictionary(FileName(), read, sound);
+            EXPECT_EQ(calls, 1);
+        } else {
+            EXPECT_THROW(ReadPathDictionary(FileName(), read, sound), EError);
+            EXPECT_EQ(calls, 0);
+        }
+    }
+}
+
 TEST_F(PathReader, LongTextsReadInPiecesGiveWhatTheWholeTextGives)
 {
     // Texts longer than the reader's piece of 1 MiB: a two-byte character across a piece's
