@@ -181,12 +181,13 @@ int Generate(const QString& elements, const QString& path, const QString& outDir
             static_cast<long long>(entries.most));
 
         const BoxFigures box = ShowAndClose(text);
-        peakFromClick = std::max(peakFromClick, box.peakClosed);
+        // The kernel brings the peak up to date lazily: the larger reading holds.
+        peakFromClick = std::max({peakFromClick, box.peakShown, box.peakClosed});
         std::fprintf(stderr, "box %dx%d built and shown in %.0f ms\n", box.width, box.height, box.shownMs);
         std::fprintf(stderr, "box shown: resident %.1f MiB (+%.1f), peak %.1f MiB (+%.1f over the resident before)\n",
                      box.residentShown, box.residentShown - resident, box.peakShown, box.peakShown - resident);
         std::fprintf(stderr, "box closed: resident %.1f MiB, peak while the box was built, shown and closed %.1f MiB\n",
-                     box.residentClosed, box.peakClosed);
+                     box.residentClosed, std::max(box.peakShown, box.peakClosed));
     };
     GenerateItemNameList(elements, path, outDir, itemList, pathData, show);
 
