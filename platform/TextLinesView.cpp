@@ -30,8 +30,7 @@ bool MayBreakAfter(char16_t Unit)
 
 }  // namespace
 
-TTextLinesView::TTextLinesView(const QString& Text, QWidget* Parent)
-    : QAbstractScrollArea(Parent), text_(Text), lineCount_(Text.count(QLatin1Char('\n')) + 1)
+TTextLinesView::TTextLinesView(const QString& Text, QWidget* Parent) : QAbstractScrollArea(Parent), text_(Text)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
@@ -82,13 +81,15 @@ template <typename RowSink>
 qsizetype TTextLinesView::WrapLine(qsizetype Start, qreal Room, RowSink& NextRow) const
 {
     const QChar* units = text_.constData();
+    const float* table = AdvanceTable();
     qsizetype rowStart = Start;
     qreal width = 0;
     qsizetype breakAt = -1;
     qsizetype at = Start;
     for (; at < text_.size() && units[at] != QLatin1Char('\n'); ++at) {
         const char16_t unit = units[at].unicode();
-        const qreal advance = Advance(at);
+        const float known = table[unit];
+        const qreal advance = known >= 0 ? known : Advance(at);
         if (width + advance > Room && at > rowStart && !QChar::isLowSurrogate(unit)) {
             // The part after the row's last separator moves on with the character.
             rowStart = breakAt > rowStart ? breakAt : at;
@@ -236,7 +237,12 @@ int TTextLinesView::HeightForWidth(int Width, int Limit) const
     const int lineHeight = fontMetrics().lineSpacing();
     const int around = 2 * frameWidth() + 2 * TextMargin;
     // Each line takes a row at least: a text of many lines needs no wrapping to tell.
-    if (lineCount_ >= (Limit - around) / lineHeight + 1)
+    // Counted only that far: the text may have millions of lines.
+    const qsizetype enough = (Limit - around) / lineHeight + 1;
+    qsizetype lines = 1;
+    for (qsizetype at = 0; lines < enough && (at = text_.indexOf(QLatin1Char('\n'), at)) >= 0; ++at)
+        ++lines;
+    if (lines >= enough)
         return Limit;
     const qsizetype most = Limit / lineHeight + 1;
     qsizetype rows = 1;

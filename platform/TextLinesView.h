@@ -70,7 +70,6 @@ private:
     void UpdateScrollRange();
 
     QString text_;
-    qsizetype lineCount_ = 1;
     mutable std::vector<float> advances_;
     // Those of characters outside the basic plane, a row's rewrap measuring them anew.
     mutable std::unordered_map<char32_t, float> pairAdvances_;
