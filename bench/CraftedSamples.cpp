@@ -3,11 +3,13 @@
 #include "BinaryFileWriter.h"
 #include "GameFormat.h"
 #include "IdHash.h"
+#include "SampleNames.h"
 #include "SampleRandom.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -15,6 +17,11 @@ namespace {
 
 // The accepted list the crafted elements stand in: its records hold an icon path ID.
 constexpr int CraftedList = 11;
+// An accepted list of 68-byte records, the least any list has, with a three-digit number.
+constexpr int OneIdList = 184;
+// Names left empty at the start of the one-ID sample: the result box measures its first
+// lines for its width, and these make it open at its narrowest.
+constexpr std::size_t EmptyNamesFirst = 300;
 // Crafted IDs are taken from the upper half of the 32-bit range, far above the bitmap
 // window that begins at the first element's ID of 1.
 constexpr std::uint64_t FarIdsFrom = 0x80000000u;
@@ -109,26 +116,36 @@ SampleSummary WritePaths(const std::string& fileName, const std::vector<std::uin
     return {file.Written(), static_cast<std::int64_t>(ids.size())};
 }
 
-// A version 160 elements.data whose only records are the crafted list's, one per ID.
-SampleSummary WriteElements(const std::string& fileName, const std::vector<std::uint32_t>& ids,
-                            const std::vector<std::uint32_t>& pathIds)
+// The name of the element at an index, at most NameUnits units.
+using NameAt = std::function<std::u16string(std::size_t index)>;
+
+std::u16string CraftedName(std::size_t)
+{
+    return u"Crafted";
+}
+
+// A version 160 elements.data whose only records are those of `recordList`, one per ID,
+// each of the least size that list allows.
+SampleSummary WriteElements(const std::string& fileName, int recordList, const std::vector<std::uint32_t>& ids,
+                            const std::vector<std::uint32_t>& pathIds, const NameAt& nameAt = CraftedName)
 {
     BinaryFileWriter file(fileName);
     file.UInt32(ElementsVersion160);
     file.Int32(0);
-    const std::int32_t size = MinimumElementSize(CraftedList);
+    const std::int32_t size = MinimumElementSize(recordList);
     std::vector<unsigned char> record(static_cast<std::size_t>(size));
     for (int list = 1; list <= MaxListCount; ++list) {
-        const bool crafted = list == CraftedList;
+        const bool crafted = list == recordList;
         file.Int32(size);
         file.Int32(crafted ? static_cast<std::int32_t>(ids.size()) : 0);
         for (std::size_t index = 0; crafted && index < ids.size(); ++index) {
             std::fill(record.begin(), record.end(), 0);
             PutInt32(record.data(), static_cast<std::int32_t>(ids[index]));
-            const char16_t name[] = u"Crafted";
-            std::memcpy(record.data() + ListNameOffsets[list - 1], name, sizeof name - 2);
-            PutInt32(record.data() + ListPathIdOffsets[list - 1],
-                     static_cast<std::int32_t>(pathIds.empty() ? 0 : pathIds[index % pathIds.size()]));
+            const std::u16string name = nameAt(index).substr(0, static_cast<std::size_t>(NameUnits));
+            std::memcpy(record.data() + ListNameOffsets[list - 1], name.data(), name.size() * sizeof(char16_t));
+            if (ListPathIdOffsets[list - 1] > 0)
+                PutInt32(record.data() + ListPathIdOffsets[list - 1],
+                         static_cast<std::int32_t>(pathIds.empty() ? 0 : pathIds[index % pathIds.size()]));
             file.Bytes(record.data(), record.size());
         }
         // The extra data of the six lists that carry it, with empty variable parts.
@@ -160,7 +177,7 @@ void WriteCraftedPathSample(const std::string& folder, int count, CraftedIds kin
     std::vector<std::uint32_t> elementIds(static_cast<std::size_t>(count));
     for (std::size_t index = 0; index < elementIds.size(); ++index)
         elementIds[index] = static_cast<std::uint32_t>(index + 1);
-    elements = WriteElements((at / "elements.data").string(), elementIds, lookedUp);
+    elements = WriteElements((at / "elements.data").string(), CraftedList, elementIds, lookedUp);
 }
 
 void WriteCraftedIdSample(const std::string& folder, int count, CraftedIds kind, std::uint64_t seed,
@@ -176,5 +193,22 @@ void WriteCraftedIdSample(const std::string& folder, int count, CraftedIds kind,
     std::vector<std::uint32_t> ids{1};
     const std::vector<std::uint32_t> far = OutlierIds(static_cast<std::size_t>(count), kind, seed);
     ids.insert(ids.end(), far.begin(), far.end());
-    elements = WriteElements((at / "elements.data").string(), ids, pathIds);
+    elements = WriteElements((at / "elements.data").string(), CraftedList, ids, pathIds);
+}
+
+void WriteOneIdSample(const std::string& folder, int count, SampleSummary& elements, SampleSummary& paths)
+{
+    const std::filesystem::path at(folder);
+    paths = WritePaths((at / "path.data").string(), {1});
+    // The ID with the longest decimal form, as the skip report writes it signed.
+    const std::vector<std::uint32_t> ids(static_cast<std::size_t>(count), 0x80000000u);
+    elements = WriteElements((at / "elements.data").string(), OneIdList, ids, {}, [](std::size_t index) {
+        std::u16string name;
+        if (index < EmptyNamesFirst)
+            return name;
+        // Common CJK ideographs, a different run for each element.
+        for (std::size_t unit = 0; unit < static_cast<std::size_t>(NameUnits); ++unit)
+            name += static_cast<char16_t>(0x4E00 + (index * 37 + unit * 101) % 0x5000);
+        return name;
+    });
 }

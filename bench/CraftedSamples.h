@@ -25,3 +25,8 @@ void WriteCraftedPathSample(const std::string& folder, int count, CraftedIds kin
 // seen-ID bitmap and are crafted for the set that holds such IDs; a small path.data.
 void WriteCraftedIdSample(const std::string& folder, int count, CraftedIds kind, std::uint64_t seed,
                           SampleSummary& elements, SampleSummary& paths);
+
+// elements.data of `count` elements of one ID in an accepted list of 68-byte records, each
+// but the first 300 named with 32 CJK characters: every element after the first adds an
+// entry of the most units such a record can give to the skip report. A tiny path.data.
+void WriteOneIdSample(const std::string& folder, int count, SampleSummary& elements, SampleSummary& paths);

@@ -1,12 +1,15 @@
 // Writes a sample elements.data and path.data for the benchmark:
 //   make_sample_data OUTDIR [--elements N] [--seed S] [--tiny-paths MB]
-//                           [--crafted-paths N | --crafted-ids N] [--ids old-hash|known-key|random]
+//                           [--crafted-paths N | --crafted-ids N | --one-id N]
+//                           [--ids old-hash|known-key|random]
 // The same seed gives the same files, byte for byte. --tiny-paths writes a path.data of
 // about MB megabytes of tiny unique entries, the case that tests the path table's memory.
 // --crafted-paths writes a path.data of N entries and N elements that look them up,
 // --crafted-ids N elements whose IDs lie outside the seen-ID bitmap; --ids says how their
 // IDs are chosen: to collide under the tables' old fixed hashes (the default), under a
-// known key of today's hash, or at random, the baseline to compare them with.
+// known key of today's hash, or at random, the baseline to compare them with. --one-id
+// writes N elements of one ID with names of 32 CJK characters, the first 300 empty: the
+// largest skip report, and result box, for the size of elements.data.
 
 #include "CraftedSamples.h"
 #include "SampleData.h"
@@ -29,7 +32,8 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: make_sample_data OUTDIR [--elements N] [--seed S] [--tiny-paths MB]\n"
-                 "                        [--crafted-paths N | --crafted-ids N] [--ids old-hash|known-key|random]\n");
+                 "                        [--crafted-paths N | --crafted-ids N | --one-id N]\n"
+                 "                        [--ids old-hash|known-key|random]\n");
     return 2;
 }
 
@@ -51,6 +55,7 @@ int main(int argc, char** argv)
     std::uint64_t tinyPathMegabytes = 0;
     int craftedPaths = 0;
     int craftedIds = 0;
+    int oneId = 0;
     CraftedIds craftedKind = CraftedIds::OldHash;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
@@ -70,6 +75,9 @@ int main(int argc, char** argv)
         } else if (argument == "--crafted-ids" && i + 1 < argc) {
             if (!ParseNumber(argv[++i], craftedIds) || craftedIds < 1 || craftedIds > MostElements)
                 return Usage();
+        } else if (argument == "--one-id" && i + 1 < argc) {
+            if (!ParseNumber(argv[++i], oneId) || oneId < 1 || oneId > MostElements)
+                return Usage();
         } else if (argument == "--ids" && i + 1 < argc) {
             const std::string kind = argv[++i];
             if (kind == "old-hash")
@@ -86,7 +94,7 @@ int main(int argc, char** argv)
             return Usage();
         }
     }
-    if (outDir.empty() || (craftedPaths > 0 && craftedIds > 0))
+    if (outDir.empty() || (craftedPaths > 0) + (craftedIds > 0) + (oneId > 0) > 1)
         return Usage();
 
     try {
@@ -98,6 +106,8 @@ int main(int argc, char** argv)
             WriteCraftedPathSample(outDir, craftedPaths, craftedKind, seed, items, paths);
         } else if (craftedIds > 0) {
             WriteCraftedIdSample(outDir, craftedIds, craftedKind, seed, items, paths);
+        } else if (oneId > 0) {
+            WriteOneIdSample(outDir, oneId, items, paths);
         } else {
             std::vector<std::int32_t> pathIds;
             const std::string pathFile = (folder / "path.data").string();

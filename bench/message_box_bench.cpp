@@ -1,14 +1,26 @@
-// Measures the box of a long result message side by side with its text:
-//   message_box_bench [LINES]   (default 1000000 skip entries)
-// stderr: the time to build the text and to build and show the box, and the memory
-// the box adds, also as a multiple of the text's own size.
+// Measures the box of a long result message:
+//   message_box_bench [LINES]                      (default 1000000 skip entries)
+//   message_box_bench --generate ELEMENTS PATH OUTDIR
+// The first builds a message of LINES made-up skip entries and prints the time to build
+// the text and to build and show the box, and the memory the box adds, also as a multiple
+// of the text's own size. The second runs the generation on the given files, as a click
+// does, and shows each message it gives in its box while the generation's tables are
+// still held, as the program does; it prints the process's peak (VmHWM) and resident
+// (VmRSS) memory after the generation, once the box is shown and once it is closed, the
+// peak from the click until the box is closed against the bound for the input
+// (3 x elements + 3 x path + 100 MB), and the message's size in UTF-16 units. Samples for
+// it: make_sample_data OUTDIR --one-id N. All figures go to stderr.
 
+#include "ItemNames.h"
 #include "MessageBox.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +31,10 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The resident set in kilobytes, from the kernel's status of this process.
-long ResidentKilobytes(const char* field)
+constexpr double Mebibyte = 1024.0 * 1024.0;
+
+// A field of the kernel's status of this process, in kibibytes.
+long StatusKibibytes(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -31,9 +45,158 @@ long ResidentKilobytes(const char* field)
     return 0;
 }
 
+double ResidentMiB()
+{
+    return static_cast<double>(StatusKibibytes("VmRSS:")) / 1024.0;
+}
+
+double PeakMiB()
+{
+    return static_cast<double>(StatusKibibytes("VmHWM:")) / 1024.0;
+}
+
+// Sets the peak back to the present resident size, so that a later peak is that of what
+// runs after; false where the kernel does not allow it.
+bool ResetPeak()
+{
+    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
+    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && clearRefs.flush();
+}
+
 double MillisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The skip entries of a result message: each begins with CR LF, after the message's two
+// heading lines.
+struct EntrySizes {
+    qsizetype count = 0;
+    qsizetype most = 0;
+    qsizetype units = 0;
+};
+
+EntrySizes MeasureEntries(const QString& text)
+{
+    EntrySizes sizes;
+    const QString lineBreak = QStringLiteral("\r\n");
+    qsizetype start = text.indexOf(lineBreak);
+    if (start >= 0)
+        start = text.indexOf(lineBreak, start + 2);
+    while (start >= 0) {
+        const qsizetype next = text.indexOf(lineBreak, start + 2);
+        const qsizetype length = (next < 0 ? text.size() : next) - start;
+        ++sizes.count;
+        sizes.units += length;
+        sizes.most = std::max(sizes.most, length);
+        start = next;
+    }
+    return sizes;
+}
+
+struct BoxFigures {
+    double shownMs = 0;
+    double residentShown = 0;
+    double peakShown = 0;
+    double residentClosed = 0;
+    double peakClosed = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// Builds and shows the box of Text, lets it wrap and paint, and closes it.
+BoxFigures ShowAndClose(const QString& text)
+{
+    BoxFigures figures;
+    const Clock::time_point start = Clock::now();
+    {
+        const std::unique_ptr<QDialog> box = MakeMessageBox(text, MessageBoxKind::Plain);
+        box->show();
+        QApplication::processEvents();
+        figures.shownMs = MillisecondsSince(start);
+        figures.residentShown = ResidentMiB();
+        figures.peakShown = PeakMiB();
+        figures.width = box->width();
+        figures.height = box->height();
+        box->close();
+        QApplication::processEvents();
+    }
+    figures.residentClosed = ResidentMiB();
+    figures.peakClosed = PeakMiB();
+    return figures;
+}
+
+int MadeUpMessage(int lines)
+{
+    const Clock::time_point textStart = Clock::now();
+    QString text = QStringLiteral("Файл сохранен в папке /home/user/orvo/\r\nПропущено дабл ID: %1").arg(lines);
+    for (int i = 0; i < lines; ++i)
+        text += QStringLiteral("\r\n%1 - Меч ^ff0000Red (%2 list)").arg(100000 + i).arg(i % 200);
+    text.squeeze();
+    const double textMs = MillisecondsSince(textStart);
+    const double before = ResidentMiB();
+
+    const BoxFigures box = ShowAndClose(text);
+    const double textMiB = static_cast<double>(text.size()) * 2 / Mebibyte;
+    const double boxMiB = box.residentShown - before;
+    std::fprintf(stderr, "lines %d, text %.1f MiB built in %.0f ms\n", lines, textMiB, textMs);
+    std::fprintf(stderr, "box built and shown in %.0f ms (%.2f x the text's building)\n", box.shownMs,
+                 box.shownMs / textMs);
+    std::fprintf(stderr, "box adds %.1f MiB = %.2f x the text's size; %dx%d\n", boxMiB, boxMiB / textMiB, box.width,
+                 box.height);
+    return 0;
+}
+
+int Generate(const QString& elements, const QString& path, const QString& outDir)
+{
+    const double elementsMiB = static_cast<double>(QFileInfo(elements).size()) / Mebibyte;
+    const double pathMiB = static_cast<double>(QFileInfo(path).size()) / Mebibyte;
+    const double boundMiB = 3 * elementsMiB + 3 * pathMiB + 100e6 / Mebibyte;
+    if (!QDir().mkpath(outDir)) {
+        std::fprintf(stderr, "message_box_bench: cannot create %s\n", qPrintable(outDir));
+        return 1;
+    }
+    const double residentAtStart = ResidentMiB();
+
+    TItemList itemList;
+    OrvoPathData pathData;
+    const Clock::time_point click = Clock::now();
+    double peakFromClick = 0;
+    bool peakReset = true;
+    const auto show = [&](const QString& text) {
+        const double generationMs = MillisecondsSince(click);
+        const double generationPeak = PeakMiB();
+        const double resident = ResidentMiB();
+        peakFromClick = std::max(peakFromClick, generationPeak);
+        // Each box's own peak, not the generation's, from here on.
+        peakReset = ResetPeak() && peakReset;
+        const EntrySizes entries = MeasureEntries(text);
+        std::fprintf(stderr, "generation: %.0f ms; peak %.1f MiB, resident %.1f MiB when the box is asked for\n",
+                     generationMs, generationPeak, resident);
+        std::fprintf(
+            stderr, "message: %lld UTF-16 units (%.1f MiB), %lld skip entries of %.2f units on average, %lld at most\n",
+            static_cast<long long>(text.size()), static_cast<double>(text.size()) * 2 / Mebibyte,
+            static_cast<long long>(entries.count),
+            entries.count > 0 ? static_cast<double>(entries.units) / static_cast<double>(entries.count) : 0.0,
+            static_cast<long long>(entries.most));
+
+        const BoxFigures box = ShowAndClose(text);
+        // The kernel brings the peak up to date lazily: the larger reading holds.
+        peakFromClick = std::max({peakFromClick, box.peakShown, box.peakClosed});
+        std::fprintf(stderr, "box %dx%d built and shown in %.0f ms\n", box.width, box.height, box.shownMs);
+        std::fprintf(stderr, "box shown: resident %.1f MiB (+%.1f), peak %.1f MiB (+%.1f over the resident before)\n",
+                     box.residentShown, box.residentShown - resident, box.peakShown, box.peakShown - resident);
+        std::fprintf(stderr, "box closed: resident %.1f MiB, peak while the box was built, shown and closed %.1f MiB\n",
+                     box.residentClosed, std::max(box.peakShown, box.peakClosed));
+    };
+    GenerateItemNameList(elements, path, outDir, itemList, pathData, show);
+
+    std::fprintf(stderr, "inputs: elements %.1f MiB + path %.1f MiB; resident before the click %.1f MiB\n", elementsMiB,
+                 pathMiB, residentAtStart);
+    std::fprintf(stderr, "peak from the click until the box is closed: %.1f MiB; bound %.1f MiB (%.1f%% of it)%s\n",
+                 peakFromClick, boundMiB, 100 * peakFromClick / boundMiB,
+                 peakReset ? "" : " [the peak could not be reset: box figures include the generation's]");
+    return peakFromClick <= boundMiB ? 0 : 1;
 }
 
 }  // namespace
@@ -41,29 +204,13 @@ double MillisecondsSince(Clock::time_point start)
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
-    const int lines = argc > 1 ? std::atoi(argv[1]) : 1000000;
-
-    const Clock::time_point textStart = Clock::now();
-    QString text = QStringLiteral("Файл сохранен в папке /home/user/orvo/\r\nПропущено дабл ID: %1").arg(lines);
-    for (int i = 0; i < lines; ++i)
-        text += QStringLiteral("\r\n%1 - Меч ^ff0000Red (%2 list)").arg(100000 + i).arg(i % 200);
-    text.squeeze();
-    const double textMs = MillisecondsSince(textStart);
-    const long before = ResidentKilobytes("VmRSS:");
-
-    const Clock::time_point boxStart = Clock::now();
-    {
-        const std::unique_ptr<QDialog> box = MakeMessageBox(text, MessageBoxKind::Plain);
-        box->show();
-        QApplication::processEvents();
-        const double boxMs = MillisecondsSince(boxStart);
-        const long after = ResidentKilobytes("VmRSS:");
-        const double textMb = static_cast<double>(text.size()) * 2 / 1e6;
-        const double boxMb = static_cast<double>(after - before) / 1e3;
-        std::fprintf(stderr, "lines %d, text %.1f MB built in %.0f ms\n", lines, textMb, textMs);
-        std::fprintf(stderr, "box built and shown in %.0f ms (%.2f x the text's building)\n", boxMs, boxMs / textMs);
-        std::fprintf(stderr, "box adds %.1f MB = %.2f x the text's size; %dx%d\n", boxMb, boxMb / textMb, box->width(),
-                     box->height());
+    if (argc == 5 && std::strcmp(argv[1], "--generate") == 0)
+        return Generate(QFile::decodeName(argv[2]), QFile::decodeName(argv[3]), QFile::decodeName(argv[4]));
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::fprintf(stderr,
+                     "usage: message_box_bench [LINES]\n"
+                     "       message_box_bench --generate ELEMENTS PATH OUTDIR\n");
+        return 2;
     }
-    return 0;
+    return MadeUpMessage(argc > 1 ? std::atoi(argv[1]) : 1000000);
 }

@@ -19,6 +19,9 @@ namespace {
 constexpr int TextMargin = 4;
 // Lines measured for the width the view asks for.
 constexpr qsizetype MeasuredLines = 200;
+// The rows of a block, wrapped anew when one of them is shown: enough for a screenful,
+// few enough to wrap in no time.
+constexpr qsizetype RowsPerMark = 64;
 
 bool MayBreakAfter(char16_t Unit)
 {
@@ -27,14 +30,11 @@ bool MayBreakAfter(char16_t Unit)
 
 }  // namespace
 
-TTextLinesView::TTextLinesView(const QString& Text, QWidget* Parent)
-    : QAbstractScrollArea(Parent), text_(Text), lineCount_(Text.count(QLatin1Char('\n')) + 1)
+TTextLinesView::TTextLinesView(const QString& Text, QWidget* Parent) : QAbstractScrollArea(Parent), text_(Text)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
-    // Wrapped once the view has its width.
-    rowStarts_.push_back(0);
 }
 
 const float* TTextLinesView::AdvanceTable() const
@@ -54,8 +54,14 @@ float TTextLinesView::Advance(qsizetype At) const
     const float known = AdvanceTable()[unit];
     if (known >= 0)
         return known;
-    if (QChar::isHighSurrogate(unit))
-        return static_cast<float>(QFontMetricsF(font()).horizontalAdvance(text_.mid(At, 2)));
+    if (QChar::isHighSurrogate(unit)) {
+        const bool paired = At + 1 < text_.size() && text_[At + 1].isLowSurrogate();
+        const char32_t code = paired ? QChar::surrogateToUcs4(unit, text_[At + 1].unicode()) : unit;
+        const auto [pair, added] = pairAdvances_.try_emplace(code, 0.0F);
+        if (added)
+            pair->second = static_cast<float>(QFontMetricsF(font()).horizontalAdvance(text_.mid(At, paired ? 2 : 1)));
+        return pair->second;
+    }
     return advances_[unit] = static_cast<float>(QFontMetricsF(font()).horizontalAdvance(QChar(unit)));
 }
 
@@ -71,30 +77,33 @@ qreal TTextLinesView::LineWidth(qsizetype Start, qsizetype End) const
     return width;
 }
 
-void TTextLinesView::WrapLine(qsizetype Start, qsizetype End, qreal Room, std::vector<qsizetype>& Starts,
-                              qsizetype MaxRows) const
+template <typename RowSink>
+qsizetype TTextLinesView::WrapLine(qsizetype Start, qreal Room, RowSink& NextRow) const
 {
+    const QChar* units = text_.constData();
+    const float* table = AdvanceTable();
+    qsizetype rowStart = Start;
     qreal width = 0;
     qsizetype breakAt = -1;
-    qreal widthAtBreak = 0;
-    for (qsizetype at = Start; at < End; ++at) {
-        const char16_t unit = text_[at].unicode();
-        const qreal advance = Advance(at);
-        if (width + advance > Room && at > Starts.back() && !QChar::isLowSurrogate(unit)) {
-            if (static_cast<qsizetype>(Starts.size()) >= MaxRows)
-                return;
+    qsizetype at = Start;
+    for (; at < text_.size() && units[at] != QLatin1Char('\n'); ++at) {
+        const char16_t unit = units[at].unicode();
+        const float known = table[unit];
+        const qreal advance = known >= 0 ? known : Advance(at);
+        if (width + advance > Room && at > rowStart && !QChar::isLowSurrogate(unit)) {
             // The part after the row's last separator moves on with the character.
-            const bool atSeparator = breakAt > Starts.back();
-            Starts.push_back(atSeparator ? breakAt : at);
-            width = atSeparator ? width - widthAtBreak : 0;
+            rowStart = breakAt > rowStart ? breakAt : at;
+            if (!NextRow(rowStart))
+                return -1;
+            // Measured from the row's start, as a wrap that begins at this row measures it.
+            width = LineWidth(rowStart, at);
             breakAt = -1;
         }
         width += advance;
-        if (MayBreakAfter(unit)) {
+        if (MayBreakAfter(unit))
             breakAt = at + 1;
-            widthAtBreak = width;
-        }
     }
+    return at;
 }
 
 qreal TTextLinesView::TextRoom(int Width) const
@@ -102,20 +111,25 @@ qreal TTextLinesView::TextRoom(int Width) const
     return Width - 2 * frameWidth() - style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 2 * TextMargin;
 }
 
-std::vector<qsizetype> TTextLinesView::WrapText(qreal Room, qsizetype MaxRows) const
+template <typename RowSink>
+void TTextLinesView::WrapFrom(qsizetype From, qreal Room, RowSink&& NextRow) const
 {
-    std::vector<qsizetype> starts{0};
-    for (qsizetype start = 0;;) {
-        qsizetype end = text_.indexOf(QLatin1Char('\n'), start);
-        if (end < 0)
-            end = text_.size();
-        // Most lines fit: adding up their advances tells, without looking for breaks.
-        if (LineWidth(start, end) > Room)
-            WrapLine(start, end, Room, starts, MaxRows);
-        if (end == text_.size() || static_cast<qsizetype>(starts.size()) >= MaxRows)
-            return starts;
+    for (qsizetype start = From;;) {
+        qsizetype end = -1;
+        // Most lines fit: adding up their advances tells, without looking for breaks. A
+        // wrap that begins inside a line goes on from there, not over the line's rest.
+        if (start == 0 || text_[start - 1] == QLatin1Char('\n')) {
+            end = text_.indexOf(QLatin1Char('\n'), start);
+            if (end < 0)
+                end = text_.size();
+            if (LineWidth(start, end) > Room)
+                end = -1;
+        }
+        if (end < 0 && (end = WrapLine(start, Room, NextRow)) < 0)
+            return;
+        if (end == text_.size() || !NextRow(end + 1))
+            return;
         start = end + 1;
-        starts.push_back(start);
     }
 }
 
@@ -124,29 +138,52 @@ void TTextLinesView::WrapForPresentWidth()
     const qreal room = TextRoom(width());
     if (room == wrappedAt_)
         return;
-    rowStarts_ = WrapText(room, std::numeric_limits<qsizetype>::max());
+    blockFirstRow_ = -1;
+    rowMarks_.assign(1, 0);
+    rowCount_ = 1;
+    WrapFrom(0, room, [this](qsizetype start) {
+        if (rowCount_ % RowsPerMark == 0)
+            rowMarks_.push_back(start);
+        ++rowCount_;
+        return true;
+    });
+    rowMarks_.shrink_to_fit();
     wrappedAt_ = room;
 }
 
 qsizetype TTextLinesView::RowCount()
 {
     WrapForPresentWidth();
-    return static_cast<qsizetype>(rowStarts_.size());
+    return rowCount_;
+}
+
+qsizetype TTextLinesView::RowStart(qsizetype Row) const
+{
+    const qsizetype inBlock = Row - blockFirstRow_;
+    if (blockFirstRow_ < 0 || inBlock < 0 || inBlock >= static_cast<qsizetype>(blockStarts_.size())) {
+        blockFirstRow_ = Row - Row % RowsPerMark;
+        blockStarts_.assign(1, rowMarks_[static_cast<std::size_t>(Row / RowsPerMark)]);
+        // The block's rows and the next block's first, which ends the block's last row.
+        WrapFrom(blockStarts_.front(), wrappedAt_, [this](qsizetype start) {
+            blockStarts_.push_back(start);
+            return static_cast<qsizetype>(blockStarts_.size()) <= RowsPerMark;
+        });
+    }
+    return blockStarts_[static_cast<std::size_t>(Row - blockFirstRow_)];
 }
 
 bool TTextLinesView::RowEndsLine(qsizetype Row) const
 {
-    const auto next = static_cast<std::size_t>(Row + 1);
-    return next < rowStarts_.size() && text_[rowStarts_[next] - 1] == QLatin1Char('\n');
+    return Row + 1 < rowCount_ && text_[RowStart(Row + 1) - 1] == QLatin1Char('\n');
 }
 
 qsizetype TTextLinesView::RowEnd(qsizetype Row) const
 {
-    const auto next = static_cast<std::size_t>(Row + 1);
-    qsizetype end = next < rowStarts_.size() ? rowStarts_[next] : text_.size();
+    const qsizetype start = RowStart(Row);
+    qsizetype end = Row + 1 < rowCount_ ? RowStart(Row + 1) : text_.size();
     if (RowEndsLine(Row)) {
         --end;
-        if (end > rowStarts_[static_cast<std::size_t>(Row)] && text_[end - 1] == QLatin1Char('\r'))
+        if (end > start && text_[end - 1] == QLatin1Char('\r'))
             --end;
     }
     return end;
@@ -155,7 +192,7 @@ qsizetype TTextLinesView::RowEnd(qsizetype Row) const
 QString TTextLinesView::RowText(qsizetype Row)
 {
     WrapForPresentWidth();
-    const qsizetype start = rowStarts_[static_cast<std::size_t>(Row)];
+    const qsizetype start = RowStart(Row);
     return text_.mid(start, RowEnd(Row) - start);
 }
 
@@ -200,9 +237,16 @@ int TTextLinesView::HeightForWidth(int Width, int Limit) const
     const int lineHeight = fontMetrics().lineSpacing();
     const int around = 2 * frameWidth() + 2 * TextMargin;
     // Each line takes a row at least: a text of many lines needs no wrapping to tell.
-    if (lineCount_ >= (Limit - around) / lineHeight + 1)
+    // Counted only that far: the text may have millions of lines.
+    const qsizetype enough = (Limit - around) / lineHeight + 1;
+    qsizetype lines = 1;
+    for (qsizetype at = 0; lines < enough && (at = text_.indexOf(QLatin1Char('\n'), at)) >= 0; ++at)
+        ++lines;
+    if (lines >= enough)
         return Limit;
-    const auto rows = static_cast<qsizetype>(WrapText(TextRoom(Width), Limit / lineHeight + 1).size());
+    const qsizetype most = Limit / lineHeight + 1;
+    qsizetype rows = 1;
+    WrapFrom(0, TextRoom(Width), [&rows, most](qsizetype) { return ++rows < most; });
     return static_cast<int>(std::min<qsizetype>(Limit, rows * lineHeight + around));
 }
 
@@ -221,17 +265,15 @@ void TTextLinesView::UpdateScrollRange()
     WrapForPresentWidth();
     const int inSight = RowsInSight();
     // A million rows fit a scroll bar's int range; a scroll step is one row.
-    const auto rows = static_cast<qsizetype>(rowStarts_.size());
-    verticalScrollBar()->setRange(0, static_cast<int>(std::max<qsizetype>(0, rows - inSight)));
+    verticalScrollBar()->setRange(0, static_cast<int>(std::max<qsizetype>(0, rowCount_ - inSight)));
     verticalScrollBar()->setPageStep(inSight);
 }
 
 qsizetype TTextLinesView::OffsetAt(QPoint At)
 {
     WrapForPresentWidth();
-    const qsizetype row =
-        std::clamp<qsizetype>(FirstRowInSight() + std::max(0, At.y() - TextMargin) / fontMetrics().lineSpacing(), 0,
-                              static_cast<qsizetype>(rowStarts_.size()) - 1);
+    const qsizetype row = std::clamp<qsizetype>(
+        FirstRowInSight() + std::max(0, At.y() - TextMargin) / fontMetrics().lineSpacing(), 0, rowCount_ - 1);
     const QString shown = RowText(row);
     const int x = At.x() - TextMargin;
     // The first column whose left half lies right of x.
@@ -246,7 +288,7 @@ qsizetype TTextLinesView::OffsetAt(QPoint At)
         else
             high = middle;
     }
-    return rowStarts_[static_cast<std::size_t>(row)] + low;
+    return RowStart(row) + low;
 }
 
 void TTextLinesView::paintEvent(QPaintEvent*)
@@ -258,7 +300,7 @@ void TTextLinesView::paintEvent(QPaintEvent*)
     const qsizetype selectionStart = std::min(anchor_, cursor_);
     const qsizetype selectionEnd = std::max(anchor_, cursor_);
     const qsizetype first = FirstRowInSight();
-    const qsizetype last = std::min(static_cast<qsizetype>(rowStarts_.size()), first + RowsInSight() + 1);
+    const qsizetype last = std::min(rowCount_, first + RowsInSight() + 1);
     for (qsizetype row = first; row < last; ++row) {
         const QString shown = RowText(row);
         const int top = TextMargin + static_cast<int>(row - first) * lineHeight;
@@ -266,7 +308,7 @@ void TTextLinesView::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(TextMargin, baseline, shown);
 
-        const qsizetype start = rowStarts_[static_cast<std::size_t>(row)];
+        const qsizetype start = RowStart(row);
         const qsizetype end = RowEnd(row);
         if (selectionEnd <= start || selectionStart > end || selectionStart == selectionEnd)
             continue;
@@ -292,6 +334,7 @@ void TTextLinesView::changeEvent(QEvent* event)
     if (event->type() == QEvent::FontChange) {
         // The advances were the old font's; a hidden view wraps once it is shown.
         advances_.clear();
+        pairAdvances_.clear();
         wrappedAt_ = -1;
         if (isVisible())
             UpdateScrollRange();

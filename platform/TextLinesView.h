@@ -11,6 +11,7 @@
 #include <QAbstractScrollArea>
 #include <QString>
 
+#include <unordered_map>
 #include <vector>
 
 class TTextLinesView : public QAbstractScrollArea {
@@ -47,14 +48,20 @@ private:
     const float* AdvanceTable() const;
     float Advance(qsizetype At) const;
     qreal LineWidth(qsizetype Start, qsizetype End) const;
-    // Adds the row starts of the line from Start to End, up to MaxRows rows in all.
-    void WrapLine(qsizetype Start, qsizetype End, qreal Room, std::vector<qsizetype>& Starts, qsizetype MaxRows) const;
+    // Calls NextRow with the start of each row after the row that starts at From, in
+    // order, as the text wraps at Room, until NextRow returns false or the text ends.
+    // Where a row starts is all the wrap needs to go on from there.
+    template <typename RowSink>
+    void WrapFrom(qsizetype From, qreal Room, RowSink&& NextRow) const;
+    // Wraps the line on from Start, where a row of it starts; returns where the line
+    // ends, or -1 when NextRow stopped the wrap.
+    template <typename RowSink>
+    qsizetype WrapLine(qsizetype Start, qreal Room, RowSink& NextRow) const;
     // The room for text in a row of a view Width wide; the scroll bar's room is
     // always kept, so that showing it never wraps the text anew.
     qreal TextRoom(int Width) const;
-    // Row starts of the text wrapped at Room, counting at most MaxRows rows.
-    std::vector<qsizetype> WrapText(qreal Room, qsizetype MaxRows) const;
     void WrapForPresentWidth();
+    qsizetype RowStart(qsizetype Row) const;
     qsizetype RowEnd(qsizetype Row) const;
     bool RowEndsLine(qsizetype Row) const;
     qsizetype FirstRowInSight() const;
@@ -63,10 +70,18 @@ private:
     void UpdateScrollRange();
 
     QString text_;
-    qsizetype lineCount_ = 1;
     mutable std::vector<float> advances_;
-    std::vector<qsizetype> rowStarts_;
+    // Those of characters outside the basic plane, a row's rewrap measuring them anew.
+    mutable std::unordered_map<char32_t, float> pairAdvances_;
+    // The rows at the present width: their count and the start of every RowsPerMark-th
+    // row. The rows between two marks are wrapped anew when asked for, a block at a time,
+    // so that a text of millions of rows costs a few bytes per block, not per row.
+    qsizetype rowCount_ = 1;
+    std::vector<qsizetype> rowMarks_{0};
     qreal wrappedAt_ = -1;
+    // The starts of the rows of the block last asked for, and of the row after it.
+    mutable qsizetype blockFirstRow_ = -1;
+    mutable std::vector<qsizetype> blockStarts_;
     qsizetype anchor_ = 0;
     qsizetype cursor_ = 0;
 };

@@ -116,6 +116,108 @@ TEST_F(MessageBoxTest, ShortTextsGetAPlainBoxLongOnesWrapAndScrollInABoxThatFits
     }
 }
 
+// A text with rows enough for many screens: skip entries with CJK names and with pairs of
+// surrogates, paths that wrap at their separators, empty lines, and single lines of
+// hundreds of rows, wrapped at separators and at characters.
+QString ManyRowsText()
+{
+    QString text = QStringLiteral("Файл сохранен в папке /home/user/orvo/\r\nПропущено дабл ID: 1500");
+    for (int i = 0; i < 1500; ++i) {
+        QString name;
+        for (int unit = 0; unit < 32; ++unit)
+            name += QChar(0x4E00 + (i * 37 + unit * 101) % 0x5000);
+        if (i % 5 == 1)
+            name = QString::fromUtf8("\xF0\x9F\x98\x80").repeated(16);
+        text += QStringLiteral("\r\n%1 - %2 (%3 list)").arg(-2147483647 + i).arg(name).arg(i % 230);
+        if (i % 300 == 7)
+            text += QStringLiteral("\r\n\r\n") + QStringLiteral("/игра/装备/icons").repeated(400);
+        if (i % 500 == 11)
+            text += QStringLiteral("\n") + QString(20000, QLatin1Char('x'));
+    }
+    return text;
+}
+
+// The rows of View, read as a paint reads them, the rows in sight at a scroll position
+// first, and then each after rows far before and after it: they must lay the text's lines
+// out whole and in order, each within the view's width, a row that a line goes on after
+// ending after a separator when it holds one and never between two surrogates.
+void ExpectRowsTileTheText(TTextLinesView& View, const QString& Text)
+{
+    const qsizetype rows = View.RowCount();
+    std::vector<QString> shown(static_cast<std::size_t>(rows));
+    const qsizetype inSight = std::min<qsizetype>(1000, rows - 40);
+    for (qsizetype row = inSight; row < inSight + 40; ++row)
+        shown[static_cast<std::size_t>(row)] = View.RowText(row);
+    const auto readAgain = [&](qsizetype row) {
+        if (shown[static_cast<std::size_t>(row)].isNull())
+            shown[static_cast<std::size_t>(row)] = View.RowText(row);
+        else
+            ASSERT_EQ(View.RowText(row), shown[static_cast<std::size_t>(row)]) << row;
+    };
+    for (qsizetype row = rows - 1; row >= 0; --row)
+        readAgain(row);
+    for (qsizetype step = 0; step < rows; ++step)
+        readAgain(step * 7919 % rows);
+    // Up the rows in sight, ending at the first, where a paint after a resize begins.
+    for (qsizetype row = inSight + 39; row >= inSight; --row)
+        readAgain(row);
+
+    QStringList lines = Text.split(QLatin1Char('\n'));
+    for (QString& line : lines)
+        line.chop(line.endsWith(QLatin1Char('\r')) ? 1 : 0);
+    qsizetype line = 0;
+    qsizetype at = 0;
+    const auto isSeparator = [](QChar c) { return c == u'/' || c == u'\\' || c == u' '; };
+    for (qsizetype row = 0; row < rows; ++row) {
+        const QString& part = shown[static_cast<std::size_t>(row)];
+        ASSERT_LT(line, lines.size()) << "row " << row << " of " << rows << " lies past the text";
+        const QString& whole = lines[line];
+        ASSERT_EQ(QStringView(whole).mid(at, part.size()), part) << "row " << row << ", line " << line;
+        ASSERT_TRUE(!part.isEmpty() || whole.isEmpty()) << row;
+        at += part.size();
+        const bool goesOn = at < whole.size();
+        if (goesOn) {
+            EXPECT_FALSE(part.back().isHighSurrogate()) << row;
+            if (std::any_of(part.begin(), part.end(), isSeparator)) {
+                EXPECT_TRUE(isSeparator(part.back())) << row << ": " << part.toStdString();
+            }
+            EXPECT_LE(View.fontMetrics().horizontalAdvance(part), View.viewport()->width()) << row;
+        } else {
+            ++line;
+            at = 0;
+        }
+    }
+    EXPECT_EQ(line, lines.size());
+}
+
+TEST_F(MessageBoxTest, RowsOfAManyScreenTextAreTheTextWrappedWhereverTheyAreReadAndAtEveryWidth)
+{
+    const QString text = ManyRowsText();
+    TTextLinesView view(text);
+    view.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    for (const int width : {420, 260, 700}) {
+        SCOPED_TRACE(width);
+        view.resize(width, 300);
+        ExpectRowsTileTheText(view, text);
+    }
+
+    // Selected with the mouse far down the text: from the start of the second row in sight
+    // to the start of the fifth, those rows as the view shows them.
+    QScrollBar* scroll = view.verticalScrollBar();
+    for (const int position : {scroll->maximum() / 2 + 37, scroll->maximum()}) {
+        SCOPED_TRACE(position);
+        scroll->setValue(position);
+        const int lineHeight = view.fontMetrics().lineSpacing();
+        const auto rowInSight = [&](int row) { return QPoint(1, 4 + row * lineHeight + lineHeight / 2); };
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, rowInSight(1));
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::ShiftModifier, rowInSight(4));
+        QTest::keyClick(&view, Qt::Key_C, Qt::ControlModifier);
+        const QString rows = view.RowText(position + 1) + view.RowText(position + 2) + view.RowText(position + 3);
+        EXPECT_EQ(QGuiApplication::clipboard()->text().remove(QLatin1Char('\n')), rows);
+    }
+}
+
 // "<path> не найден" for paths of the longest length a path field holds.
 TEST_F(MessageBoxTest, ALongPathWrapsAtItsSeparatorsInABoxAsHighAsItsText)
 {
