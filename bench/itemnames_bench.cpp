@@ -6,6 +6,7 @@
 
 #include "IoFloor.h"
 #include "ItemNames.h"
+#include "ProcessMemory.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,24 +108,6 @@ double Median(std::vector<double> values)
     return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-// The process's peak resident set since it started or since ResetPeak, in MiB.
-double PeakMegabytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly))
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmHWM:"))
-                return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    return 0;
-}
-
-// Lowers the peak to what the process holds now; false where the kernel does not let it.
-bool ResetPeak()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1;
-}
-
 struct WindowPeaks {
     double first = 0;
     double second = 0;
@@ -140,11 +123,11 @@ WindowPeaks MeasureWindowPeaks(const Arguments& arguments)
     OrvoPathData pathData;
     WindowPeaks peaks;
     GenerateItemNameList(arguments.elements, arguments.path, arguments.outDir, itemList, pathData, PrintMessage);
-    peaks.first = PeakMegabytes();
+    peaks.first = PeakMiB();
     peaks.secondAlone = ResetPeak();
     GenerateItemNameList(arguments.elements, arguments.path, arguments.outDir, itemList, pathData,
                          [](const QString&) {});
-    peaks.second = PeakMegabytes();
+    peaks.second = PeakMiB();
     return peaks;
 }
 

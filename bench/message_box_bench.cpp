@@ -13,6 +13,7 @@
 
 #include "ItemNames.h"
 #include "MessageBox.h"
+#include "ProcessMemory.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -32,36 +33,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr double Mebibyte = 1024.0 * 1024.0;
-
-// A field of the kernel's status of this process, in kibibytes.
-long StatusKibibytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return std::atol(line.mid(static_cast<qsizetype>(std::strlen(field))).trimmed().constData());
-    return 0;
-}
-
-double ResidentMiB()
-{
-    return static_cast<double>(StatusKibibytes("VmRSS:")) / 1024.0;
-}
-
-double PeakMiB()
-{
-    return static_cast<double>(StatusKibibytes("VmHWM:")) / 1024.0;
-}
-
-// Sets the peak back to the present resident size, so that a later peak is that of what
-// runs after; false where the kernel does not allow it.
-bool ResetPeak()
-{
-    QFile clearRefs(QStringLiteral("/proc/self/clear_refs"));
-    return clearRefs.open(QIODevice::WriteOnly) && clearRefs.write("5") == 1 && clearRefs.flush();
-}
 
 double MillisecondsSince(Clock::time_point start)
 {
