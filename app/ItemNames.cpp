@@ -74,13 +74,6 @@ void PrependInPlace(QString& text, const QString& head)
     std::copy(head.begin(), head.end(), chars);
 }
 
-// Frees what Table holds. Assigning it an empty table would not: a string assigned an
-// empty one keeps its buffer, and with it the pages that the last path.data filled.
-void Release(OrvoPathData& Table)
-{
-    const OrvoPathData released = std::exchange(Table, OrvoPathData());
-}
-
 }  // namespace
 
 QString CleanItemName(const TItemEntry& Item)
@@ -101,7 +94,7 @@ void GenerateItemNameList(const QString& ElemFileName, const QString& PathFileNa
     // once path.data is known to hold all its entries, so that a file refused by its
     // headers leaves the table as it was.
     ItemList = TItemList();
-    const auto releaseLastTable = [&PathData] { Release(PathData); };
+    const auto releaseLastTable = [&PathData] { PathData = OrvoPathData(); };
 
     // path.data is read, and the lines built, on a second thread while elements.data is
     // read here. The outcomes are then shown in reading order: a failed path read ends the

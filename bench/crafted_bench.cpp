@@ -5,13 +5,11 @@
 // (random IDs). stderr: each sample's median time and its ratio to the baseline.
 
 #include "ItemNames.h"
+#include "Timing.h"
 
 #include <QDir>
 #include <QFile>
 
-#include <algorithm>
-#include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -20,7 +18,6 @@
 namespace {
 
 constexpr int DefaultRepeat = 5;
-constexpr int MostRepeats = 1000;
 
 int Usage()
 {
@@ -33,17 +30,10 @@ double TimeGeneration(const QString& folder, const QString& outDir, const Messag
     TItemList itemList;
     OrvoPathData pathData;
     const QDir samples(folder);
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = BenchClock::now();
     GenerateItemNameList(samples.filePath("elements.data"), samples.filePath("path.data"), outDir, itemList, pathData,
                          sink);
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return MillisecondsSince(start);
 }
 
 }  // namespace
@@ -54,10 +44,7 @@ int main(int argc, char** argv)
     int repeat = DefaultRepeat;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
-            const char* text = argv[++i];
-            const char* end = text + std::strlen(text);
-            const auto [ptr, error] = std::from_chars(text, end, repeat);
-            if (error != std::errc() || ptr != end || repeat < 1 || repeat > MostRepeats)
+            if (!ParseRepeat(argv[++i], repeat))
                 return Usage();
         } else if (std::strncmp(argv[i], "--", 2) == 0) {
             return Usage();

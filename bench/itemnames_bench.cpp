@@ -7,14 +7,13 @@
 #include "IoFloor.h"
 #include "ItemNames.h"
 #include "ProcessMemory.h"
+#include "Timing.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
-#include <charconv>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -23,9 +22,6 @@
 namespace {
 
 constexpr int DefaultRepeat = 7;
-constexpr int MostRepeats = 1000;
-
-using Clock = std::chrono::steady_clock;
 
 int Usage()
 {
@@ -45,10 +41,7 @@ bool ParseArguments(int argc, char** argv, Arguments& arguments)
     std::vector<QString> positional;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
-            const char* text = argv[++i];
-            const char* end = text + std::strlen(text);
-            const auto [ptr, error] = std::from_chars(text, end, arguments.repeat);
-            if (error != std::errc() || ptr != end || arguments.repeat < 1 || arguments.repeat > MostRepeats)
+            if (!ParseRepeat(argv[++i], arguments.repeat))
                 return false;
         } else if (std::strncmp(argv[i], "--", 2) == 0) {
             return false;
@@ -87,25 +80,18 @@ double TimeGeneration(const Arguments& arguments, const MessageSink& sink)
 {
     TItemList itemList;
     OrvoPathData pathData;
-    const auto start = Clock::now();
+    const auto start = BenchClock::now();
     GenerateItemNameList(arguments.elements, arguments.path, arguments.outDir, itemList, pathData, sink);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    return MillisecondsSince(start);
 }
 
 double TimeIoFloor(const Arguments& arguments, const QString& floorFile, std::uint64_t outputBytes,
                    std::vector<char>& buffer)
 {
-    const auto start = Clock::now();
+    const auto start = BenchClock::now();
     RunIoFloor(QFile::encodeName(arguments.elements).toStdString(), QFile::encodeName(arguments.path).toStdString(),
                floorFile, outputBytes, buffer);
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    return MillisecondsSince(start);
 }
 
 struct WindowPeaks {

@@ -14,6 +14,7 @@
 #include "ItemNames.h"
 #include "MessageBox.h"
 #include "ProcessMemory.h"
+#include "Timing.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -22,7 +23,6 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,14 +30,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr double Mebibyte = 1024.0 * 1024.0;
-
-double MillisecondsSince(Clock::time_point start)
-{
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-}
 
 // The skip entries of a result message: each begins with CR LF, after the message's two
 // heading lines.
@@ -79,7 +72,7 @@ struct BoxFigures {
 BoxFigures ShowAndClose(const QString& text)
 {
     BoxFigures figures;
-    const Clock::time_point start = Clock::now();
+    const BenchClock::time_point start = BenchClock::now();
     {
         const std::unique_ptr<QDialog> box = MakeMessageBox(text, MessageBoxKind::Plain);
         box->show();
@@ -99,7 +92,7 @@ BoxFigures ShowAndClose(const QString& text)
 
 int MadeUpMessage(int lines)
 {
-    const Clock::time_point textStart = Clock::now();
+    const BenchClock::time_point textStart = BenchClock::now();
     QString text = QStringLiteral("Файл сохранен в папке /home/user/orvo/\r\nПропущено дабл ID: %1").arg(lines);
     for (int i = 0; i < lines; ++i)
         text += QStringLiteral("\r\n%1 - Меч ^ff0000Red (%2 list)").arg(100000 + i).arg(i % 200);
@@ -131,7 +124,7 @@ int Generate(const QString& elements, const QString& path, const QString& outDir
 
     TItemList itemList;
     OrvoPathData pathData;
-    const Clock::time_point click = Clock::now();
+    const BenchClock::time_point click = BenchClock::now();
     double peakFromClick = 0;
     bool peakReset = true;
     const auto show = [&](const QString& text) {

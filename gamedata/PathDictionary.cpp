@@ -6,6 +6,7 @@
 #include "Utf8.h"
 
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -39,6 +40,21 @@ PathDictionary::PathDictionary(std::initializer_list<std::pair<std::int32_t, QSt
 {
     for (const auto& [id, path] : entries)
         insert(id, path);
+}
+
+PathDictionary& PathDictionary::operator=(PathDictionary&& other) noexcept
+{
+    PathDictionary taken(std::move(other));
+    std::swap(hash_, taken.hash_);
+    std::swap(pool_, taken.pool_);
+    std::swap(lengthAt_, taken.lengthAt_);
+    std::swap(lengthWidth_, taken.lengthWidth_);
+    std::swap(added_, taken.added_);
+    std::swap(indexed_, taken.indexed_);
+    std::swap(indexedEnd_, taken.indexedEnd_);
+    std::swap(slots_, taken.slots_);
+    std::swap(size_, taken.size_);
+    return *this;
 }
 
 void PathDictionary::ReservePool(std::size_t bytes)

@@ -37,6 +37,12 @@ class PathDictionary {
 public:
     PathDictionary() = default;
     PathDictionary(std::initializer_list<std::pair<std::int32_t, QString>> entries);
+    PathDictionary(const PathDictionary&) = default;
+    PathDictionary(PathDictionary&&) noexcept = default;
+    PathDictionary& operator=(const PathDictionary&) = default;
+    // Lets this table's memory go with the one it takes over: member by member, a pool
+    // given an empty one would keep its buffer, and the pages the last file filled.
+    PathDictionary& operator=(PathDictionary&& other) noexcept;
 
     // Maps `id` to `path`; a path already mapped to it is replaced.
     void insert(std::int32_t id, const QString& path);

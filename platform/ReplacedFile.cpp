@@ -176,13 +176,12 @@ void ReplacedFile::KeepPermissions(mode_t mode)
     if (::fstat(fd_, &created) == 0 && (created.st_mode & 07777) == mode)
         return;
     Discard();
-    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". Its permissions cannot be kept: %2")
-                            .arg(fullPath_, SystemReason(error)));
+    FailCreate(error, QStringLiteral("Its permissions cannot be kept: "));
 }
 
-void ReplacedFile::FailCreate(int error) const
+void ReplacedFile::FailCreate(int error, const QString& cause) const
 {
-    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath_, SystemReason(error)));
+    throw EFCreateError(QStringLiteral("Cannot create file \"%1\". %2").arg(fullPath_, cause + SystemReason(error)));
 }
 
 void ReplacedFile::FailWrite(int error)

@@ -42,7 +42,8 @@ private:
     void OpenNamed();
     void LinkUnderHiddenName();
     void KeepPermissions(mode_t mode);
-    [[noreturn]] void FailCreate(int error) const;
+    // `cause`, when given, says what failed before the system's reason.
+    [[noreturn]] void FailCreate(int error, const QString& cause = {}) const;
     [[noreturn]] void FailWrite(int error);
     void Discard();
 

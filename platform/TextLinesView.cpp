@@ -48,12 +48,9 @@ const float* TTextLinesView::AdvanceTable() const
     return advances_.data();
 }
 
-float TTextLinesView::Advance(qsizetype At) const
+float TTextLinesView::MeasureAdvance(qsizetype At) const
 {
     const char16_t unit = text_[At].unicode();
-    const float known = AdvanceTable()[unit];
-    if (known >= 0)
-        return known;
     if (QChar::isHighSurrogate(unit)) {
         const bool paired = At + 1 < text_.size() && text_[At + 1].isLowSurrogate();
         const char32_t code = paired ? QChar::surrogateToUcs4(unit, text_[At + 1].unicode()) : unit;
@@ -68,12 +65,9 @@ float TTextLinesView::Advance(qsizetype At) const
 qreal TTextLinesView::LineWidth(qsizetype Start, qsizetype End) const
 {
     const float* table = AdvanceTable();
-    const QChar* units = text_.constData();
     qreal width = 0;
-    for (qsizetype at = Start; at < End; ++at) {
-        const float known = table[units[at].unicode()];
-        width += known >= 0 ? known : Advance(at);
-    }
+    for (qsizetype at = Start; at < End; ++at)
+        width += Advance(table, at);
     return width;
 }
 
@@ -88,8 +82,7 @@ qsizetype TTextLinesView::WrapLine(qsizetype Start, qreal Room, RowSink& NextRow
     qsizetype at = Start;
     for (; at < text_.size() && units[at] != QLatin1Char('\n'); ++at) {
         const char16_t unit = units[at].unicode();
-        const float known = table[unit];
-        const qreal advance = known >= 0 ? known : Advance(at);
+        const qreal advance = Advance(table, at);
         if (width + advance > Room && at > rowStart && !QChar::isLowSurrogate(unit)) {
             // The part after the row's last separator moves on with the character.
             rowStart = breakAt > rowStart ? breakAt : at;

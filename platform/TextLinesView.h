@@ -46,7 +46,13 @@ private:
     // Each character's advance, measured once: a wrap adds them up instead of laying
     // out every line.
     const float* AdvanceTable() const;
-    float Advance(qsizetype At) const;
+    // The advance of the character at At: Table's (AdvanceTable's), or measured now.
+    float Advance(const float* Table, qsizetype At) const
+    {
+        const float known = Table[text_.constData()[At].unicode()];
+        return known >= 0 ? known : MeasureAdvance(At);
+    }
+    float MeasureAdvance(qsizetype At) const;
     qreal LineWidth(qsizetype Start, qsizetype End) const;
     // Calls NextRow with the start of each row after the row that starts at From, in
     // order, as the text wraps at Room, until NextRow returns false or the text ends.

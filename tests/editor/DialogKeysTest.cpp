@@ -13,6 +13,7 @@
 #include "MessageRecorder.h"
 #include "RadioGroup.h"
 #include "ReportListView.h"
+#include "WindowStates.h"
 #include "proctype.h"
 #include "selelement2010.h"
 #include "selicon.h"
@@ -25,7 +26,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -350,13 +350,7 @@ TEST_F(DialogKeysTest, ARestoreFromMinimisedKeepsTheFocusAndTheCursor)
     for (int i = 0; i < 2; ++i)
         QTest::keyClick(text, Qt::Key_Left);
 
-    QWindow* const handle = dialog->windowHandle();
-    handle->setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY(dialog->isMinimized());
-    handle->setWindowState(Qt::WindowNoState);
-    QTRY_VERIFY(!dialog->isMinimized());
-    dialog->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    ASSERT_NO_FATAL_FAILURE(MinimiseAndRestore(*dialog));
 
     EXPECT_EQ(dialog->focusWidget(), text);
     EXPECT_EQ(text->cursorPosition(), 2);

@@ -4,9 +4,9 @@
 #include "WindowTest.h"
 
 #include "IniFile.h"
+#include "WindowStates.h"
 
 #include <QPushButton>
-#include <QWindow>
 #include <QtTest/QTest>
 
 namespace {
@@ -51,14 +51,7 @@ TEST_F(FocusTest, ARestoredWindowKeepsTheFocusAndTheCursorWhereTheUserLeftThem)
     for (int i = 0; i < 6; ++i)
         QTest::keyClick(pathEdit, Qt::Key_Left);
 
-    // As the window system reports a minimise and a restore: a spontaneous show.
-    QWindow* const handle = window->windowHandle();
-    handle->setWindowState(Qt::WindowMinimized);
-    QTRY_VERIFY(window->isMinimized());
-    handle->setWindowState(Qt::WindowNoState);
-    QTRY_VERIFY(!window->isMinimized());
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_NO_FATAL_FAILURE(MinimiseAndRestore(*window));
 
     EXPECT_EQ(window->focusWidget(), pathEdit);
     EXPECT_EQ(pathEdit->cursorPosition(), 8);
