@@ -42,6 +42,19 @@ PathDictionary::PathDictionary(std::initializer_list<std::pair<std::int32_t, QSt
         insert(id, path);
 }
 
+PathDictionary::PathDictionary(PathDictionary&& other) noexcept
+    : hash_(other.hash_),
+      pool_(std::exchange(other.pool_, std::string())),
+      lengthAt_(std::exchange(other.lengthAt_, 0)),
+      lengthWidth_(std::exchange(other.lengthWidth_, 0)),
+      added_(std::exchange(other.added_, 0)),
+      indexed_(std::exchange(other.indexed_, 0)),
+      indexedEnd_(std::exchange(other.indexedEnd_, 0)),
+      slots_(std::exchange(other.slots_, std::vector<Slot>())),
+      size_(std::exchange(other.size_, 0))
+{
+}
+
 PathDictionary& PathDictionary::operator=(PathDictionary&& other) noexcept
 {
     PathDictionary taken(std::move(other));

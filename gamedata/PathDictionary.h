@@ -38,7 +38,9 @@ public:
     PathDictionary() = default;
     PathDictionary(std::initializer_list<std::pair<std::int32_t, QString>> entries);
     PathDictionary(const PathDictionary&) = default;
-    PathDictionary(PathDictionary&&) noexcept = default;
+    // Leaves `other` an empty table that can be filled again: moved member by member, it
+    // would keep its counts without the entries they count.
+    PathDictionary(PathDictionary&& other) noexcept;
     PathDictionary& operator=(const PathDictionary&) = default;
     // Lets this table's memory go with the one it takes over: member by member, a pool
     // given an empty one would keep its buffer, and the pages the last file filled.

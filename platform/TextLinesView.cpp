@@ -81,19 +81,30 @@ qsizetype TTextLinesView::WrapLine(qsizetype Start, qreal Room, RowSink& NextRow
     qsizetype breakAt = -1;
     qsizetype at = Start;
     for (; at < text_.size() && units[at] != QLatin1Char('\n'); ++at) {
-        const char16_t unit = units[at].unicode();
         const qreal advance = Advance(table, at);
-        if (width + advance > Room && at > rowStart && !QChar::isLowSurrogate(unit)) {
-            // The part after the row's last separator moves on with the character.
-            rowStart = breakAt > rowStart ? breakAt : at;
-            if (!NextRow(rowStart))
-                return -1;
-            // Measured from the row's start, as a wrap that begins at this row measures it.
-            width = LineWidth(rowStart, at);
-            breakAt = -1;
+        // A character of no width (a CR, the second half of a pair) never starts a row:
+        // it can only follow a lone character wider than the room.
+        if (width + advance > Room && advance > 0 && at > rowStart) {
+            if (breakAt > rowStart) {
+                // The part after the row's last separator moves on, measured from its
+                // start as a wrap that begins there measures it.
+                rowStart = breakAt;
+                if (!NextRow(rowStart))
+                    return -1;
+                width = LineWidth(rowStart, at);
+                breakAt = -1;
+            }
+            // The character goes with it only where both fit, so that every row fits and
+            // a wrap from any row's start makes the rows that follow it here.
+            if (width + advance > Room && at > rowStart) {
+                rowStart = at;
+                if (!NextRow(rowStart))
+                    return -1;
+                width = 0;
+            }
         }
         width += advance;
-        if (MayBreakAfter(unit))
+        if (MayBreakAfter(units[at].unicode()))
             breakAt = at + 1;
     }
     return at;
@@ -107,18 +118,17 @@ qreal TTextLinesView::TextRoom(int Width) const
 template <typename RowSink>
 void TTextLinesView::WrapFrom(qsizetype From, qreal Room, RowSink&& NextRow) const
 {
+    const QChar* units = text_.constData();
+    const float* table = AdvanceTable();
     for (qsizetype start = From;;) {
-        qsizetype end = -1;
-        // Most lines fit: adding up their advances tells, without looking for breaks. A
-        // wrap that begins inside a line goes on from there, not over the line's rest.
-        if (start == 0 || text_[start - 1] == QLatin1Char('\n')) {
-            end = text_.indexOf(QLatin1Char('\n'), start);
-            if (end < 0)
-                end = text_.size();
-            if (LineWidth(start, end) > Room)
-                end = -1;
-        }
-        if (end < 0 && (end = WrapLine(start, Room, NextRow)) < 0)
+        // Most lines fit: adding up their advances tells, without looking for breaks. The
+        // sum stops once past the room, so a long line costs its first row here, not its
+        // whole length.
+        qsizetype end = start;
+        qreal width = 0;
+        for (; end < text_.size() && units[end] != QLatin1Char('\n') && width <= Room; ++end)
+            width += Advance(table, end);
+        if (width > Room && (end = WrapLine(start, Room, NextRow)) < 0)
             return;
         if (end == text_.size() || !NextRow(end + 1))
             return;

@@ -105,6 +105,63 @@ TEST(PathDictionary, KeepsTheLastPathOfEveryIdThroughGrowth)
         EXPECT_FALSE(dictionary.contains(absent) || dictionary.FindUtf8(absent)) << absent;
 }
 
+TEST(PathDictionary, ATableMovedFromIsEmptyAndFillsAgainAndASelfMoveKeepsIt)
+{
+    // Filled both ways a table is filled: by insert, and as a file's entries, added and
+    // then indexed.
+    const auto filled = [] {
+        PathDictionary table{{1, QStringLiteral("a.dds")}, {-7, QStringLiteral("装备.dds")}};
+        const char gameText[] = "b.dds";
+        table.AddGameText(3, gameText, 5);
+        table.IndexAdded();
+        return table;
+    };
+    const auto expectEmptyAndUsable = [](PathDictionary& table) {
+        EXPECT_EQ(table.size(), 0);
+        EXPECT_TRUE(table.isEmpty());
+        for (const std::int32_t id : {1, -7, 3})
+            EXPECT_FALSE(table.contains(id) || table.FindUtf8(id)) << id;
+        table.insert(9, QStringLiteral("c.dds"));
+        const char gameText[] = "d.dds";
+        table.AddGameText(1, gameText, 5);
+        table.IndexAdded();
+        EXPECT_EQ(table.size(), 2);
+        EXPECT_EQ(table.value(9), QStringLiteral("c.dds"));
+        EXPECT_EQ(table.value(1), QStringLiteral("d.dds"));
+        EXPECT_FALSE(table.contains(-7));
+    };
+    const auto expectFilled = [](const PathDictionary& table) {
+        EXPECT_EQ(table.size(), 3);
+        EXPECT_EQ(table.value(1), QStringLiteral("a.dds"));
+        EXPECT_EQ(table.value(-7), QStringLiteral("装备.dds"));
+        EXPECT_EQ(table.value(3), QStringLiteral("b.dds"));
+    };
+
+    const struct {
+        const char* name;
+        bool intoFilled;  // assigned over a table that holds entries, not constructed
+    } moves[] = {{"constructed", false}, {"assigned", true}};
+    for (const auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        PathDictionary source = filled();
+        if (move.intoFilled) {
+            PathDictionary target{{5, QStringLiteral("old.dds")}};
+            target = std::move(source);
+            expectFilled(target);
+            EXPECT_FALSE(target.contains(5));
+        } else {
+            const PathDictionary target(std::move(source));
+            expectFilled(target);
+        }
+        expectEmptyAndUsable(source);  // NOLINT(bugprone-use-after-move): what is tested
+    }
+
+    PathDictionary self = filled();
+    PathDictionary& alias = self;
+    self = std::move(alias);
+    expectFilled(self);
+}
+
 TEST_F(PathReader, IdsBuiltToCollideStillFindTheirSlotInAFewProbes)
 {
     // 2048 IDs built to share one home under a fixed hash would make every look-up walk one
