@@ -1,6 +1,7 @@
 // Measures the box of a long result message:
 //   message_box_bench [LINES]                      (default 1000000 skip entries)
 //   message_box_bench --generate ELEMENTS PATH OUTDIR
+//   message_box_bench --long-line [UNITS]            (default 4000000)
 // The first builds a message of LINES made-up skip entries and prints the time to build
 // the text and to build and show the box, and the memory the box adds, also as a multiple
 // of the text's own size. The second runs the generation on the given files, as a click
@@ -9,11 +10,16 @@
 // (VmRSS) memory after the generation, once the box is shown and once it is closed, the
 // peak from the click until the box is closed against the bound for the input
 // (3 x elements + 3 x path + 100 MB), and the message's size in UTF-16 units. Samples for
-// it: make_sample_data OUTDIR --one-id N. All figures go to stderr.
+// it: make_sample_data OUTDIR --one-id N. The third shows UNITS characters in one line and
+// the same characters in lines of 1000 side by side, and prints the medians of reading two
+// rows near the start in turn, each read wrapping its block of rows anew, and of a paint
+// over those rows: what a row near the start of a long line costs against a short one.
+// All figures go to stderr.
 
 #include "ItemNames.h"
 #include "MessageBox.h"
 #include "ProcessMemory.h"
+#include "TextLinesView.h"
 #include "Timing.h"
 
 #include <QApplication>
@@ -21,12 +27,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScrollBar>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -163,6 +171,76 @@ int Generate(const QString& elements, const QString& path, const QString& outDir
     return peakFromClick <= boundMiB ? 0 : 1;
 }
 
+// Skip entries without their line breaks: digits, CJK and separators to break after.
+QString OneLine(qsizetype units)
+{
+    const QString entry = QStringLiteral("-2147483648 - 装备名字/icons\\item (12 list) ");
+    QString text;
+    text.reserve(units);
+    while (text.size() < units)
+        text += entry;
+    text.truncate(units);
+    return text;
+}
+
+struct RowCosts {
+    std::vector<double> readsMs;
+    std::vector<double> paintMs;
+};
+
+// Rows 63 and 64 read in turn: they lie in two blocks, and the box keeps one, so each read
+// wraps its block anew. Then a paint over both blocks.
+void MeasureRowsNearTheStart(TTextLinesView& view, RowCosts& costs)
+{
+    qsizetype read = 0;
+    const BenchClock::time_point start = BenchClock::now();
+    for (int turn = 0; turn < 100; ++turn)
+        read += view.RowText(63).size() + view.RowText(64).size();
+    costs.readsMs.push_back(MillisecondsSince(start));
+    if (read == 0)
+        std::fprintf(stderr, "no rows read\n");
+    view.verticalScrollBar()->setValue(50);
+    const BenchClock::time_point paint = BenchClock::now();
+    view.viewport()->repaint();
+    costs.paintMs.push_back(MillisecondsSince(paint));
+}
+
+int LongLine(qsizetype units)
+{
+    const QString oneLine = OneLine(units);
+    QString shortLines = oneLine;
+    for (qsizetype at = 999; at < shortLines.size(); at += 1000)
+        shortLines[at] = QLatin1Char('\n');
+    TTextLinesView longView(oneLine);
+    TTextLinesView shortView(shortLines);
+    for (TTextLinesView* view : {&longView, &shortView}) {
+        view->resize(641, 400);
+        view->show();
+    }
+    QApplication::processEvents();
+    RowCosts longCosts;
+    RowCosts shortCosts;
+    constexpr int Runs = 7;
+    for (int run = 0; run < Runs; ++run) {
+        MeasureRowsNearTheStart(longView, longCosts);
+        MeasureRowsNearTheStart(shortView, shortCosts);
+    }
+    const double longReads = Median(longCosts.readsMs);
+    const double shortReads = Median(shortCosts.readsMs);
+    const double longPaint = Median(longCosts.paintMs);
+    const double shortPaint = Median(shortCosts.paintMs);
+    std::fprintf(stderr, "%lld characters, %lld rows in one line, %lld rows in lines of 1000; medians of %d\n",
+                 static_cast<long long>(units), static_cast<long long>(longView.RowCount()),
+                 static_cast<long long>(shortView.RowCount()), Runs);
+    std::fprintf(stderr, "rows 63 and 64 read in turn 100 times: one line %.2f ms, lines of 1000 %.2f ms\n", longReads,
+                 shortReads);
+    std::fprintf(stderr, "a paint over rows 50 to %d: one line %.2f ms, lines of 1000 %.2f ms\n",
+                 50 + longView.viewport()->height() / longView.fontMetrics().lineSpacing(), longPaint, shortPaint);
+    std::fprintf(stderr, "ratio one line / lines of 1000: reads %.2f, paint %.2f\n", longReads / shortReads,
+                 longPaint / shortPaint);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -170,10 +248,13 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     if (argc == 5 && std::strcmp(argv[1], "--generate") == 0)
         return Generate(QFile::decodeName(argv[2]), QFile::decodeName(argv[3]), QFile::decodeName(argv[4]));
+    if (argc >= 2 && argc <= 3 && std::strcmp(argv[1], "--long-line") == 0)
+        return LongLine(argc == 3 ? std::max(1000LL, std::atoll(argv[2])) : 4000000);
     if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
         std::fprintf(stderr,
                      "usage: message_box_bench [LINES]\n"
-                     "       message_box_bench --generate ELEMENTS PATH OUTDIR\n");
+                     "       message_box_bench --generate ELEMENTS PATH OUTDIR\n"
+                     "       message_box_bench --long-line [UNITS]\n");
         return 2;
     }
     return MadeUpMessage(argc > 1 ? std::atoi(argv[1]) : 1000000);
