@@ -156,8 +156,8 @@ int Run(const Arguments& arguments)
                  static_cast<unsigned long long>(outputBytes));
     std::fprintf(stderr, "generation median of %d: %.1f ms\n", arguments.repeat, generationMedian);
     std::fprintf(stderr, "io-floor median of %d: %.1f ms\n", arguments.repeat, ioFloorMedian);
-    std::fprintf(stderr, "generation peak memory: %.1f MB\n", peaks.first);
-    std::fprintf(stderr, "second click's peak memory, tables kept: %.1f MB%s\n", peaks.second,
+    std::fprintf(stderr, "generation peak memory: %.1f MiB\n", peaks.first);
+    std::fprintf(stderr, "second click's peak memory, tables kept: %.1f MiB%s\n", peaks.second,
                  peaks.secondAlone ? "" : " (not lowered after the first: at least the first's)");
     std::fprintf(stderr, "ratio generation/io-floor: %.2f\n", generationMedian / ioFloorMedian);
     return 0;

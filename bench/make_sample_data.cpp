@@ -1,9 +1,9 @@
 // Writes a sample elements.data and path.data for the benchmark:
-//   make_sample_data OUTDIR [--elements N] [--seed S] [--tiny-paths MB]
+//   make_sample_data OUTDIR [--elements N] [--seed S] [--tiny-paths MiB]
 //                           [--crafted-paths N | --crafted-ids N | --one-id N]
 //                           [--ids old-hash|known-key|random]
 // The same seed gives the same files, byte for byte. --tiny-paths writes a path.data of
-// about MB megabytes of tiny unique entries, the case that tests the path table's memory.
+// about MiB mebibytes of tiny unique entries, the case that tests the path table's memory.
 // --crafted-paths writes a path.data of N entries and N elements that look them up,
 // --crafted-ids N elements whose IDs lie outside the seen-ID bitmap; --ids says how their
 // IDs are chosen: to collide under the tables' old fixed hashes (the default), under a
@@ -31,7 +31,7 @@ constexpr std::uint64_t MostTinyPathMegabytes = 16384;
 int Usage()
 {
     std::fprintf(stderr,
-                 "usage: make_sample_data OUTDIR [--elements N] [--seed S] [--tiny-paths MB]\n"
+                 "usage: make_sample_data OUTDIR [--elements N] [--seed S] [--tiny-paths MiB]\n"
                  "                        [--crafted-paths N | --crafted-ids N | --one-id N]\n"
                  "                        [--ids old-hash|known-key|random]\n");
     return 2;
