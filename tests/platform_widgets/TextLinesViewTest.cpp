@@ -119,31 +119,40 @@ void ExpectSameRows(const std::vector<QString>& Rows, const std::vector<QString>
     if (row == Rows.end() && expected == Expected.end())
         return;
     ADD_FAILURE() << "row " << row - Rows.begin() << " of " << Rows.size() << " is \""
-                  << (row == Rows.end() ? "(none)" : row->toStdString()) << "\"; the whole wrap's, of "
+                  << (row == Rows.end() ? "(none)" : row->toStdString()) << "\"; the reference wrap's, of "
                   << Expected.size() << ", \"" << (expected == Expected.end() ? "(none)" : expected->toStdString())
                   << '"';
+}
+
+// The first row of Rows that holds a line break, or that is wider than the room (worked
+// out as the view does and as drawn, shaped whole), but for a lone character wider than
+// it; Rows.end() when there is none.
+std::vector<QString>::const_iterator FirstRowThatDoesNotFit(const std::vector<QString>& Rows, const Advances& Advance,
+                                                            qreal Room, int ViewportWidth, const QFont& Font)
+{
+    const QFontMetricsF drawn(Font);
+    return std::find_if(Rows.begin(), Rows.end(), [&](const QString& shown) {
+        if (shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\r')))
+            return true;
+        return !Advance.OneCharacter(shown) &&
+               (Advance.Width(shown) > Room || drawn.horizontalAdvance(shown) > ViewportWidth - TextMargin);
+    });
 }
 
 void ExpectRowsFitAndTileTheText(const std::vector<QString>& Rows, const QString& Text, const Advances& Advance,
                                  qreal Room, int ViewportWidth, const QFont& Font)
 {
+    const auto unfit = FirstRowThatDoesNotFit(Rows, Advance, Room, ViewportWidth, Font);
+    if (unfit != Rows.end())
+        ADD_FAILURE() << "row " << unfit - Rows.begin() << " of " << Rows.size() << ", " << Advance.Width(*unfit)
+                      << " wide in " << Room << ": \"" << unfit->toStdString() << '"';
     QString laidOut;
-    qsizetype emptyRows = 0;
-    for (std::size_t row = 0; row < Rows.size(); ++row) {
-        const QString& shown = Rows[row];
+    for (const QString& shown : Rows)
         laidOut += shown;
-        emptyRows += shown.isEmpty();
-        EXPECT_FALSE(shown.contains(QLatin1Char('\n')) || shown.contains(QLatin1Char('\r'))) << row;
-        if (Advance.OneCharacter(shown))
-            continue;  // a character wider than the room has a row of its own
-        EXPECT_LE(Advance.Width(shown), Room) << "row " << row << ": " << shown.toStdString();
-        // As drawn, shaped whole: nothing past the view's right edge.
-        EXPECT_LE(QFontMetricsF(Font).horizontalAdvance(shown), ViewportWidth - TextMargin) << row;
-    }
     const QStringList lines = LinesOf(Text);
     EXPECT_EQ(laidOut, lines.join(QString()));
     // Only an empty line shows as an empty row: a CR never starts one.
-    EXPECT_EQ(emptyRows, lines.count(QString()));
+    EXPECT_EQ(std::count(Rows.begin(), Rows.end(), QString()), lines.count(QString()));
 }
 
 QString Cjk(std::minstd_rand& Random)
