@@ -42,32 +42,29 @@ PathDictionary::PathDictionary(std::initializer_list<std::pair<std::int32_t, QSt
         insert(id, path);
 }
 
-PathDictionary::PathDictionary(PathDictionary&& other) noexcept
-    : hash_(other.hash_),
-      pool_(std::exchange(other.pool_, std::string())),
-      lengthAt_(std::exchange(other.lengthAt_, 0)),
-      lengthWidth_(std::exchange(other.lengthWidth_, 0)),
-      added_(std::exchange(other.added_, 0)),
-      indexed_(std::exchange(other.indexed_, 0)),
-      indexedEnd_(std::exchange(other.indexedEnd_, 0)),
-      slots_(std::exchange(other.slots_, std::vector<Slot>())),
-      size_(std::exchange(other.size_, 0))
+PathDictionary::PathDictionary(PathDictionary&& other) noexcept : hash_(other.hash_)
 {
+    SwapEntries(other);
 }
 
 PathDictionary& PathDictionary::operator=(PathDictionary&& other) noexcept
 {
     PathDictionary taken(std::move(other));
     std::swap(hash_, taken.hash_);
-    std::swap(pool_, taken.pool_);
-    std::swap(lengthAt_, taken.lengthAt_);
-    std::swap(lengthWidth_, taken.lengthWidth_);
-    std::swap(added_, taken.added_);
-    std::swap(indexed_, taken.indexed_);
-    std::swap(indexedEnd_, taken.indexedEnd_);
-    std::swap(slots_, taken.slots_);
-    std::swap(size_, taken.size_);
+    SwapEntries(taken);
     return *this;
+}
+
+void PathDictionary::SwapEntries(PathDictionary& other) noexcept
+{
+    std::swap(pool_, other.pool_);
+    std::swap(lengthAt_, other.lengthAt_);
+    std::swap(lengthWidth_, other.lengthWidth_);
+    std::swap(added_, other.added_);
+    std::swap(indexed_, other.indexed_);
+    std::swap(indexedEnd_, other.indexedEnd_);
+    std::swap(slots_, other.slots_);
+    std::swap(size_, other.size_);
 }
 
 void PathDictionary::ReservePool(std::size_t bytes)

@@ -151,6 +151,8 @@ private:
     // Maps `key` to the entry at `place`, in an index with room for it.
     void MapKey(std::uint32_t key, std::size_t place);
     void Rebuild(std::size_t capacity);
+    // Everything but the hash: a table built anew over this one's hash holds no entries.
+    void SwapEntries(PathDictionary& other) noexcept;
 
     IdHash hash_;
     std::string pool_;

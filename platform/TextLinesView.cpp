@@ -239,14 +239,7 @@ int TTextLinesView::HeightForWidth(int Width, int Limit) const
 {
     const int lineHeight = fontMetrics().lineSpacing();
     const int around = 2 * frameWidth() + 2 * TextMargin;
-    // Each line takes a row at least: a text of many lines needs no wrapping to tell.
-    // Counted only that far: the text may have millions of lines.
-    const qsizetype enough = (Limit - around) / lineHeight + 1;
-    qsizetype lines = 1;
-    for (qsizetype at = 0; lines < enough && (at = text_.indexOf(QLatin1Char('\n'), at)) >= 0; ++at)
-        ++lines;
-    if (lines >= enough)
-        return Limit;
+    // Rows counted only as far as Limit needs: the text may have millions of them.
     const qsizetype most = Limit / lineHeight + 1;
     qsizetype rows = 1;
     WrapFrom(0, TextRoom(Width), [&rows, most](qsizetype) { return ++rows < most; });
